@@ -1,0 +1,51 @@
+# Helpers shared by the subsystem lists under src/ and tests/.
+
+# ornel_add_headers(velfoo.h VelFoo [VelFooBar ...] velbar.h VelBar ...)
+#
+# Declares public headers of the Ornel library. Each header is followed by
+# the names of the classes (or functions) an application includes it by; a
+# CamelCase forwarding header is generated for each name.
+function(ornel_add_headers)
+    set(header "")
+    foreach(item IN LISTS ARGN)
+        if(item MATCHES "\\.h$")
+            set(header "${CMAKE_CURRENT_SOURCE_DIR}/${item}")
+            if(NOT EXISTS "${header}")
+                message(FATAL_ERROR "ornel_add_headers: ${header} does not exist")
+            endif()
+            set_property(GLOBAL APPEND PROPERTY ORNEL_PUBLIC_HEADERS "${header}")
+            target_sources(Ornel PRIVATE "${header}")
+        else()
+            if(header STREQUAL "")
+                message(FATAL_ERROR "ornel_add_headers: ${item} comes before any header")
+            endif()
+            get_filename_component(header_name "${header}" NAME)
+            set(forwarding "${ORNEL_GENERATED_INCLUDE_DIR}/${item}")
+            file(CONFIGURE OUTPUT "${forwarding}" CONTENT "#include \"${header_name}\"\n")
+            set_property(GLOBAL APPEND PROPERTY ORNEL_FORWARDING_HEADERS "${forwarding}")
+        endif()
+    endforeach()
+endfunction()
+
+# ornel_add_sources(foo.cpp foo_p.h ...): library sources of this folder.
+function(ornel_add_sources)
+    foreach(item IN LISTS ARGN)
+        target_sources(Ornel PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${item}")
+    endforeach()
+endfunction()
+
+# ornel_add_test(NAME tst_foo SOURCES tst_foo.cpp [LIBRARIES ...] [ENVIRONMENT ...])
+#
+# Tests run headless; XDG_DATA_DIRS points at the build tree's share/ so the
+# catalogs compiled there are found like installed ones.
+function(ornel_add_test)
+    cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE Ornel::Ornel Qt6::Test Qt6::Widgets Qt6::Xml ${T_LIBRARIES})
+    target_compile_definitions(${T_NAME} PRIVATE
+        ORNEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES
+        TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_DATA_DIRS=${ORNEL_BUILD_DATA_DIR}:/usr/local/share:/usr/share;${T_ENVIRONMENT}")
+endfunction()

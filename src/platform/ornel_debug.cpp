@@ -1,0 +1,3 @@
+#include "ornel_debug_p.h"
+
+Q_LOGGING_CATEGORY(ORNEL_LOG, "tam.ornel", QtInfoMsg)

@@ -1,0 +1,14 @@
+// This file is not part of the Ornel API. It may change without notice.
+#ifndef ORNEL_EXPORT_P_H
+#define ORNEL_EXPORT_P_H
+
+#include "ornel_export.h"
+
+// Internal classes are exported only for the unit tests that exercise them.
+#if defined(ORNEL_UNIT_TESTS)
+#  define ORNEL_TESTS_EXPORT ORNEL_EXPORT
+#else
+#  define ORNEL_TESTS_EXPORT
+#endif
+
+#endif
