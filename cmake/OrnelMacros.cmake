@@ -37,7 +37,8 @@ endfunction()
 # ornel_add_test(NAME tst_foo SOURCES tst_foo.cpp [LIBRARIES ...] [ENVIRONMENT ...])
 #
 # Tests run headless; XDG_DATA_DIRS points at the build tree's share/ so the
-# catalogs compiled there are found like installed ones.
+# catalogs compiled there are found like installed ones. Each test has a home
+# of its own, so tests running in parallel never share configuration files.
 function(ornel_add_test)
     cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
@@ -45,7 +46,9 @@ function(ornel_add_test)
     target_compile_definitions(${T_NAME} PRIVATE
         ORNEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set(test_home "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.home")
+    file(MAKE_DIRECTORY "${test_home}")
     set_tests_properties(${T_NAME} PROPERTIES
         TIMEOUT 300
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_DATA_DIRS=${ORNEL_BUILD_DATA_DIR}:/usr/local/share:/usr/share;${T_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${test_home};XDG_DATA_DIRS=${ORNEL_BUILD_DATA_DIR}:/usr/local/share:/usr/share;${T_ENVIRONMENT}")
 endfunction()

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds Ornel and runs the whole test suite twice: once in a build that
+# treats warnings as errors, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer with leak checking. Any failure or sanitizer
+# report fails the run.
+#
+#   scripts/test.sh            both builds
+#   scripts/test.sh --no-asan  the -Werror build only
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+. scripts/packages.sh
+ornel_require_packages "${ORNEL_BUILD_PACKAGES[@]}"
+
+run_asan=1
+for arg in "$@"; do
+    case "$arg" in
+        --no-asan) run_asan=0 ;;
+        *) echo "unknown option: $arg" >&2; exit 2 ;;
+    esac
+done
+
+jobs="$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+# The two builds compile the same sources with different flags; ccache keeps
+# both warm across runs.
+export CCACHE_DIR="${CCACHE_DIR:-$root/build/ccache}"
+
+build_and_test() {
+    local preset="$1"
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+}
+
+build_and_test dev
+
+if [ "$run_asan" -eq 1 ]; then
+    export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"
+    export LSAN_OPTIONS="suppressions=$root/.ci/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    build_and_test asan
+fi
+
+echo "All tests passed."
