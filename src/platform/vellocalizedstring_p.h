@@ -1,0 +1,40 @@
+// This file is not part of the Ornel API. It may change without notice.
+#ifndef VELLOCALIZEDSTRING_P_H
+#define VELLOCALIZEDSTRING_P_H
+
+#include "ornel_export_p.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace HalvoPrivate
+{
+
+// The gettext side of VelLocalizedString: the user's languages, where each
+// domain's catalogs live, and the look-up itself.
+namespace Catalog
+{
+
+// The languages asked for, most preferred first, as read at the first
+// translation of the process.
+ORNEL_TESTS_EXPORT QStringList languages();
+
+// Every directory that may hold <lang>/LC_MESSAGES/<domain>.mo, in search order.
+ORNEL_TESTS_EXPORT QStringList localeDirectories();
+
+// The languages that have a catalog of the domain in any of those directories.
+ORNEL_TESTS_EXPORT QSet<QString> availableLanguages(const QByteArray &domain);
+ORNEL_TESTS_EXPORT bool hasCatalog(const QByteArray &domain, const QString &language);
+
+// The translation of a message, or a null string when the domain's catalogs
+// have none. An empty plural means a message without plural forms.
+QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text,
+                  const QByteArray &plural, unsigned long number);
+
+} // namespace Catalog
+
+} // namespace HalvoPrivate
+
+#endif
