@@ -1,0 +1,322 @@
+#include "ornelbuilder.h"
+
+#include "ornel_debug_p.h"
+#include "ornelclient.h"
+#include "velauthorized.h"
+#include "vellocalizedstring.h"
+#include "velmainwindow.h"
+#include "veltoolbar.h"
+
+#include <QDomElement>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+/*!
+    \class OrnelBuilder
+    \brief Turns the container and custom elements of GUI description
+    documents into widgets.
+
+    The factory's merge pass decides where things go; the builder only makes
+    and destroys the widgets: menu bar, menus, toolbars, status bar and the
+    main window itself as containers, and separators, spacers, tear-off
+    handles and section titles inside them. A builder is bound to one widget,
+    normally the main window. Subclasses claim further tags by extending
+    containerTags() or customTags() and build them in createContainer() or
+    createCustomElement(), calling the base for the standard ones.
+*/
+
+class OrnelBuilderPrivate
+{
+public:
+    explicit OrnelBuilderPrivate(QWidget *w)
+        : widget(w)
+    {
+    }
+
+    // Menus get a context menu for their entries (configure shortcut, add to
+    // toolbar) from the builder's menu handler, which lives in the shortcut
+    // tools; until it is attached, watched menus behave like plain ones.
+    void watchMenu(QMenu *menu)
+    {
+        Q_UNUSED(menu)
+    }
+
+    QString caption(const QDomElement &textElement, bool local8Bit) const;
+    QAction *placeholder(QWidget *parent, QAction *before) const;
+
+    QWidget *const widget;
+
+    const QString tagMainWindow = QStringLiteral("mainwindow");
+    const QString tagMenuBar = QStringLiteral("menubar");
+    const QString tagMenu = QStringLiteral("menu");
+    const QString tagToolBar = QStringLiteral("toolbar");
+    const QString tagStatusBar = QStringLiteral("statusbar");
+
+    const QString tagSeparator = QStringLiteral("separator");
+    const QString tagSpacer = QStringLiteral("spacer");
+    const QString tagTearOffHandle = QStringLiteral("tearoffhandle");
+    const QString tagMenuTitle = QStringLiteral("title");
+
+    const QString attrName = QStringLiteral("name");
+    const QString attrDomain = QStringLiteral("translationDomain");
+    const QString attrText1 = QStringLiteral("text");
+    const QString attrText2 = QStringLiteral("Text");
+    const QString attrContext = QStringLiteral("context");
+    const QString attrIcon = QStringLiteral("icon");
+
+    OrnelClient *builderClient = nullptr;
+};
+
+// The text of a caption element, translated in the element's own domain, else
+// the document's, else the application's.
+QString OrnelBuilderPrivate::caption(const QDomElement &textElement, bool local8Bit) const
+{
+    const QString text = textElement.text();
+    if (text.isEmpty()) {
+        return veli18nd("ornel6", "No text").toString();
+    }
+    QByteArray domain = textElement.attribute(attrDomain).toUtf8();
+    if (domain.isEmpty()) {
+        domain = textElement.ownerDocument().documentElement().attribute(attrDomain).toUtf8();
+        if (domain.isEmpty()) {
+            domain = VelLocalizedString::applicationDomain();
+        }
+    }
+    const QByteArray encoded = local8Bit ? text.toLocal8Bit() : text.toUtf8();
+    const QString context = local8Bit ? QString() : textElement.attribute(attrContext);
+    if (!context.isEmpty()) {
+        return veli18ndc(domain.constData(), context.toUtf8().constData(), encoded.constData()).toString();
+    }
+    return veli18nd(domain.constData(), encoded.constData()).toString();
+}
+
+// An invisible action that holds the element's place in the parent's list.
+QAction *OrnelBuilderPrivate::placeholder(QWidget *parent, QAction *before) const
+{
+    auto *action = new QAction(parent);
+    action->setVisible(false);
+    parent->insertAction(before, action);
+    return action;
+}
+
+OrnelBuilder::OrnelBuilder(QWidget *widget)
+    : d(new OrnelBuilderPrivate(widget))
+{
+}
+
+OrnelBuilder::~OrnelBuilder() = default;
+
+QWidget *OrnelBuilder::widget()
+{
+    return d->widget;
+}
+
+OrnelClient *OrnelBuilder::builderClient() const
+{
+    return d->builderClient;
+}
+
+void OrnelBuilder::setBuilderClient(OrnelClient *client)
+{
+    d->builderClient = client;
+}
+
+QStringList OrnelBuilder::containerTags() const
+{
+    return {d->tagMenu, d->tagToolBar, d->tagMainWindow, d->tagMenuBar, d->tagStatusBar};
+}
+
+QStringList OrnelBuilder::customTags() const
+{
+    return {d->tagSeparator, d->tagSpacer, d->tagTearOffHandle, d->tagMenuTitle};
+}
+
+QWidget *OrnelBuilder::createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&containerAction)
+{
+    containerAction = nullptr;
+
+    if (element.attribute(QStringLiteral("deleted")).toLower() == QLatin1String("true")) {
+        return nullptr;
+    }
+
+    const QString tagName = element.tagName().toLower();
+    auto *mainWindow = qobject_cast<VelMainWindow *>(d->widget);
+
+    if (tagName == d->tagMainWindow) {
+        return mainWindow;
+    }
+
+    if (tagName == d->tagMenuBar) {
+        QMenuBar *bar = mainWindow ? mainWindow->menuBar() : nullptr;
+        if (!bar) {
+            bar = new QMenuBar(d->widget);
+        }
+        bar->show();
+        return bar;
+    }
+
+    if (tagName == d->tagMenu) {
+        QWidget *parentWidget = parent;
+        if (!parentWidget && qobject_cast<QMainWindow *>(d->widget)) {
+            parentWidget = d->widget;
+        }
+
+        const QString name = element.attribute(d->attrName);
+        if (!VelAuthorized::authorizeAction(name)) {
+            return nullptr;
+        }
+
+        auto *menu = new QMenu(parentWidget);
+        menu->setObjectName(name);
+        d->watchMenu(menu);
+
+        QDomElement textElem = element.namedItem(d->attrText1).toElement();
+        if (textElem.isNull()) {
+            textElem = element.namedItem(d->attrText2).toElement();
+        }
+        const QString caption = d->caption(textElem, false);
+
+        const QString icon = element.attribute(d->attrIcon);
+        if (parent) {
+            QAction *act = menu->menuAction();
+            if (!icon.isEmpty()) {
+                act->setIcon(QIcon::fromTheme(icon));
+            }
+            act->setText(caption);
+            const QList<QAction *> actions = parent->actions();
+            if (index < 0 || index >= actions.count()) {
+                parent->addAction(act);
+            } else {
+                parent->insertAction(actions.at(index), act);
+            }
+            act->setObjectName(name);
+            containerAction = act;
+        }
+        return menu;
+    }
+
+    if (tagName == d->tagToolBar) {
+        const QString name = element.attribute(d->attrName);
+        VelToolBar *bar = d->widget ? d->widget->findChild<VelToolBar *>(name) : nullptr;
+        if (!bar) {
+            bar = new VelToolBar(name, d->widget, false);
+        }
+        if (mainWindow && d->builderClient && !d->builderClient->xmlFile().isEmpty()) {
+            bar->addOrnelClient(d->builderClient);
+        }
+        if (!bar->mainWindow()) {
+            bar->show();
+        }
+        bar->loadState(element);
+        return bar;
+    }
+
+    if (tagName == d->tagStatusBar) {
+        if (mainWindow) {
+            mainWindow->statusBar()->show();
+            return mainWindow->statusBar();
+        }
+        return new QStatusBar(d->widget);
+    }
+
+    return nullptr;
+}
+
+void OrnelBuilder::removeContainer(QWidget *container, QWidget *parent, QDomElement &element, QAction *containerAction)
+{
+    if (auto *menu = qobject_cast<QMenu *>(container)) {
+        if (parent && containerAction) {
+            parent->removeAction(containerAction);
+        }
+        delete menu;
+    } else if (auto *bar = qobject_cast<VelToolBar *>(container)) {
+        // Written into the client's build document, so the next build restores it.
+        bar->saveState(element);
+        if (bar->mainWindow()) {
+            delete bar;
+        } else {
+            bar->clear();
+            bar->hide();
+        }
+    } else if (auto *menuBar = qobject_cast<QMenuBar *>(container)) {
+        menuBar->hide();
+    } else if (auto *statusBar = qobject_cast<QStatusBar *>(container)) {
+        if (qobject_cast<VelMainWindow *>(d->widget)) {
+            statusBar->hide();
+        } else {
+            delete statusBar;
+        }
+    } else {
+        qCWarning(ORNEL_LOG) << "Unhandled container to remove :" << container->metaObject()->className();
+    }
+}
+
+QAction *OrnelBuilder::createCustomElement(QWidget *parent, int index, const QDomElement &element)
+{
+    QAction *before = nullptr;
+    const QList<QAction *> parentActions = parent->actions();
+    if (index >= 0 && index < parentActions.count()) {
+        before = parentActions.at(index);
+    }
+
+    const QString tagName = element.tagName().toLower();
+
+    if (tagName == d->tagSeparator) {
+        if (auto *menu = qobject_cast<QMenu *>(parent)) {
+            return menu->insertSeparator(before);
+        }
+        if (auto *bar = qobject_cast<QMenuBar *>(parent)) {
+            auto *separator = new QAction(bar);
+            separator->setSeparator(true);
+            bar->insertAction(before, separator);
+            return separator;
+        }
+        if (auto *bar = qobject_cast<VelToolBar *>(parent)) {
+            return bar->insertSeparator(before);
+        }
+        return d->placeholder(parent, before);
+    }
+
+    if (tagName == d->tagSpacer) {
+        if (auto *bar = qobject_cast<QToolBar *>(parent)) {
+            auto *spacer = new QWidget(bar);
+            spacer->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+            return bar->insertWidget(before, spacer);
+        }
+        return d->placeholder(parent, before);
+    }
+
+    if (tagName == d->tagTearOffHandle) {
+        if (auto *menu = qobject_cast<QMenu *>(parent)) {
+            menu->setTearOffEnabled(true);
+        }
+        return d->placeholder(parent, before);
+    }
+
+    if (tagName == d->tagMenuTitle) {
+        if (auto *menu = qobject_cast<QMenu *>(parent)) {
+            const QString caption = d->caption(element, true);
+            const QString icon = element.attribute(d->attrIcon);
+            if (!icon.isEmpty()) {
+                return menu->insertSection(before, QIcon::fromTheme(icon), caption);
+            }
+            return menu->insertSection(before, caption);
+        }
+        return d->placeholder(parent, before);
+    }
+
+    return d->placeholder(parent, before);
+}
+
+void OrnelBuilder::finalizeGUI(OrnelClient *client)
+{
+    Q_UNUSED(client)
+}
+
+void OrnelBuilder::virtual_hook(int id, void *data)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(data)
+}
