@@ -268,10 +268,9 @@ VelLocalizedString VelLocalizedString::subs(qulonglong a, int fieldWidth, int ba
     return d->withInteger(*this, a, fieldWidth, base, fillChar);
 }
 
-VelLocalizedString VelLocalizedString::subs(double a, int fieldWidth, char format, int precision,
-                                            QChar fillChar) const
+VelLocalizedString VelLocalizedString::subs(double a, char format, int precision) const
 {
-    return d->withArgument(*this, formatted(QStringLiteral("%1").arg(a, fieldWidth, format, precision, fillChar)));
+    return d->withArgument(*this, formatted(QString::number(a, format, precision)));
 }
 
 VelLocalizedString VelLocalizedString::subs(QChar a, int fieldWidth, QChar fillChar) const

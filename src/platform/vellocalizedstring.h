@@ -55,8 +55,8 @@ public:
     VelLocalizedString subs(ulong a, int fieldWidth = 0, int base = 10, QChar fillChar = u' ') const;
     VelLocalizedString subs(qlonglong a, int fieldWidth = 0, int base = 10, QChar fillChar = u' ') const;
     VelLocalizedString subs(qulonglong a, int fieldWidth = 0, int base = 10, QChar fillChar = u' ') const;
-    VelLocalizedString subs(double a, int fieldWidth = 0, char format = 'g', int precision = -1,
-                            QChar fillChar = u' ') const;
+    // No field width here: it would make subs(n, width, base, fillChar) ambiguous.
+    VelLocalizedString subs(double a, char format = 'g', int precision = -1) const;
     VelLocalizedString subs(QChar a, int fieldWidth = 0, QChar fillChar = u' ') const;
     VelLocalizedString subs(const QString &a, int fieldWidth = 0, QChar fillChar = u' ') const;
     VelLocalizedString subs(const VelLocalizedString &a, int fieldWidth = 0, QChar fillChar = u' ') const;
