@@ -32,6 +32,8 @@ extract() {
         --msgid-bugs-address=ornel-i18n@localhost \
         --copyright-holder="The Ornel developers" \
         --output="$raw" $sources
+    # xgettext leaves the charset open when every text is ASCII.
+    sed -i 's/charset=CHARSET/charset=UTF-8/' "$raw"
     msggrep --invert-match --msgctxt \
         --regexp='^\(NAME\|EMAIL\) OF TRANSLATORS$' \
         --output-file="$template" "$raw"
