@@ -1,0 +1,103 @@
+#include "veltoggletoolbaraction.h"
+
+#include "velauthorized.h"
+#include "velmainwindow.h"
+#include "veltoolbar.h"
+
+#include <QEvent>
+#include <QPointer>
+
+/*!
+    \class VelToggleToolBarAction
+    \brief A checkable action that shows and hides one toolbar.
+
+    The action follows the toolbar both ways: checking it shows the toolbar,
+    and the toolbar being shown or hidden by any other means (its own
+    toggle-view action, code, a restored layout) checks or unchecks it.
+    Showing or hiding through the action marks the window's settings dirty,
+    so the choice is saved with the layout.
+
+    "Shown" means not hidden on its own account: a toolbar of a window that
+    is not on screen yet counts as shown.
+
+    Administrators can forbid the action with the "options_show_toolbar"
+    restriction; it is then disabled and hidden.
+*/
+
+class VelToggleToolBarActionPrivate
+{
+public:
+    QPointer<VelToolBar> toolBar;
+    // set while the action and the toolbar bring each other in line
+    bool syncInProgress = false;
+};
+
+VelToggleToolBarAction::VelToggleToolBarAction(VelToolBar *toolBar, const QString &text, QObject *parent)
+    : VelToggleAction(text, parent)
+    , d(new VelToggleToolBarActionPrivate)
+{
+    const bool authorized = VelAuthorized::authorizeAction(QStringLiteral("options_show_toolbar"));
+    setEnabled(authorized);
+    setVisible(authorized);
+
+    d->toolBar = toolBar;
+    if (toolBar) {
+        toolBar->installEventFilter(this);
+        d->syncInProgress = true;
+        setChecked(!toolBar->isHidden());
+        d->syncInProgress = false;
+    }
+}
+
+VelToggleToolBarAction::~VelToggleToolBarAction()
+{
+    if (d->toolBar) {
+        d->toolBar->removeEventFilter(this);
+    }
+}
+
+VelToolBar *VelToggleToolBarAction::toolBar()
+{
+    return d->toolBar;
+}
+
+bool VelToggleToolBarAction::eventFilter(QObject *watched, QEvent *event)
+{
+    if (d->syncInProgress || watched != d->toolBar) {
+        return false;
+    }
+    d->syncInProgress = true;
+    // The *ToParent events also come while the window itself is hidden, and
+    // a Hide that only follows the window going away leaves the entry checked.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::ShowToParent:
+        if (!isChecked()) {
+            setChecked(true);
+        }
+        break;
+    case QEvent::Hide:
+    case QEvent::HideToParent:
+        if (isChecked() && d->toolBar->isHidden()) {
+            setChecked(false);
+        }
+        break;
+    default:
+        break;
+    }
+    d->syncInProgress = false;
+    return false;
+}
+
+void VelToggleToolBarAction::slotToggled(bool checked)
+{
+    if (!d->syncInProgress && d->toolBar && checked == d->toolBar->isHidden()) {
+        d->syncInProgress = true;
+        d->toolBar->setVisible(checked);
+        d->syncInProgress = false;
+        if (VelMainWindow *window = d->toolBar->mainWindow()) {
+            window->setSettingsDirty();
+        }
+    }
+    VelToggleAction::slotToggled(checked);
+}
