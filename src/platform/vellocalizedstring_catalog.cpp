@@ -23,6 +23,8 @@ namespace
 struct State {
     QMutex mutex;
     bool languagesRead = false;
+    // LANGUAGE named at least one language.
+    bool languageRequested = false;
     QStringList languages;
     // Domain -> directory its catalogs were bound to; empty when none was found.
     QHash<QByteArray, QString> boundDirectories;
@@ -41,16 +43,12 @@ bool isPlainCLocale(const char *name)
 // setlocale(LC_ALL, ""). LANGUAGE is how the user (and the per-application
 // language override) asks for a language, so it must win: move
 // LC_MESSAGES to C.UTF-8, which keeps C's behaviour in every other respect
-// and is built into glibc, so it always exists.
-void prepareMessagesLocale(bool languageRequested)
+// and is built into glibc, so it always exists. Checked before every
+// look-up, because a later setlocale(LC_ALL, "") (an application object
+// made after the first translation) puts "C" back.
+void prepareMessagesLocale(const State &state)
 {
-    if (!isPlainCLocale(std::setlocale(LC_MESSAGES, nullptr))) {
-        return;
-    }
-    // A process that never set its locale from the environment (no
-    // QCoreApplication yet) still gets the language LANG or LC_* name.
-    std::setlocale(LC_MESSAGES, "");
-    if (!languageRequested || !isPlainCLocale(std::setlocale(LC_MESSAGES, nullptr))) {
+    if (!state.languageRequested || !isPlainCLocale(std::setlocale(LC_MESSAGES, nullptr))) {
         return;
     }
     if (!std::setlocale(LC_MESSAGES, "C.UTF-8") && !std::setlocale(LC_MESSAGES, "en_US.UTF-8")) {
@@ -66,16 +64,29 @@ const QStringList &readLanguages(State &state)
     }
     state.languagesRead = true;
     const QString language = QString::fromLocal8Bit(qgetenv("LANGUAGE"));
-    QStringList codes = language.split(u':', Qt::SkipEmptyParts);
-    prepareMessagesLocale(!codes.isEmpty());
-    if (codes.isEmpty()) {
+    state.languages = language.split(u':', Qt::SkipEmptyParts);
+    state.languageRequested = !state.languages.isEmpty();
+    if (!state.languageRequested) {
+        // A process that never set its locale from the environment (no
+        // application object yet) still gets the language LANG or LC_* name.
+        if (isPlainCLocale(std::setlocale(LC_MESSAGES, nullptr))) {
+            std::setlocale(LC_MESSAGES, "");
+        }
         const char *locale = std::setlocale(LC_MESSAGES, nullptr);
         if (!isPlainCLocale(locale)) {
-            codes.append(QString::fromLatin1(locale));
+            state.languages.append(QString::fromLatin1(locale));
         }
     }
-    state.languages = codes;
     return state.languages;
+}
+
+// The texts are written in English: asking for English (or for "C") means
+// wanting them as they are, not the next language of the list.
+bool isSourceLanguage(const QString &code)
+{
+    return code == QLatin1String("C") || code == QLatin1String("POSIX") || code == QLatin1String("en")
+        || (code.startsWith(QLatin1String("en")) && code.size() > 2
+            && (code.at(2) == u'_' || code.at(2) == u'.' || code.at(2) == u'@'));
 }
 
 // The names gettext tries for one code, most specific first:
@@ -110,6 +121,20 @@ QString catalogPath(const QString &directory, const QString &language, const QBy
         + QLatin1String(".mo");
 }
 
+// The directory holding the domain's catalog for one language code, or an
+// empty string.
+QString catalogDirectory(const QString &code, const QByteArray &domain, const QStringList &directories)
+{
+    for (const QString &variant : codeVariants(code)) {
+        for (const QString &directory : directories) {
+            if (QFileInfo::exists(catalogPath(directory, variant, domain))) {
+                return directory;
+            }
+        }
+    }
+    return QString();
+}
+
 // The caller holds the state's mutex.
 const QString &bindDomain(State &state, const QByteArray &domain)
 {
@@ -118,22 +143,14 @@ const QString &bindDomain(State &state, const QByteArray &domain)
         return *it;
     }
     // gettext reads one directory per domain: take the one holding the
-    // catalog of the most preferred language that has any.
+    // catalog of the most preferred language that has any. English without
+    // a catalog of its own ends the search, or gettext would go on to the
+    // next language and the user who put English first would get German.
     QString found;
     const QStringList directories = localeDirectories();
     for (const QString &code : readLanguages(state)) {
-        for (const QString &variant : codeVariants(code)) {
-            for (const QString &directory : directories) {
-                if (QFileInfo::exists(catalogPath(directory, variant, domain))) {
-                    found = directory;
-                    break;
-                }
-            }
-            if (!found.isEmpty()) {
-                break;
-            }
-        }
-        if (!found.isEmpty()) {
+        found = catalogDirectory(code, domain, directories);
+        if (!found.isEmpty() || isSourceLanguage(code)) {
             break;
         }
     }
@@ -211,6 +228,7 @@ QString translate(const QByteArray &domain, const QByteArray &context, const QBy
     if (bindDomain(state, domain).isEmpty()) {
         return QString();
     }
+    prepareMessagesLocale(state);
     // Contexts use gettext's own convention (that of pgettext and msgctxt):
     // the context and the text joined by EOT form the key.
     const QByteArray key = context.isEmpty() ? text : context + '\004' + text;

@@ -1,5 +1,5 @@
-// Messages in a language no catalog has: English source texts with their
-// arguments, and the helpers that need no catalog at all.
+// Messages in languages no catalog has, or English: source texts with their
+// arguments; and the helpers that need no catalog at all.
 
 #include "vellocalizedstring.h"
 
@@ -11,11 +11,13 @@ namespace
 {
 // The language is read once, at the first translation: fix it (and a
 // process without LANG, as on a bare machine) before the application exists.
+// No catalog has French; English comes before German and so wins, although
+// both domains used here have German catalogs.
 const bool s_environmentReady = [] {
     qunsetenv("LC_ALL");
     qunsetenv("LC_MESSAGES");
     qunsetenv("LANG");
-    qputenv("LANGUAGE", "fr");
+    qputenv("LANGUAGE", "fr:en_US:de");
     QStandardPaths::setTestModeEnabled(true);
     return true;
 }();
@@ -59,7 +61,6 @@ void tst_VelLocalizedString::unknownLanguageGivesSourceWithArguments_data()
     QTest::addColumn<VelLocalizedString>("message");
     QTest::addColumn<QString>("expected");
 
-    // ornel6-test has a German catalog only; ornel6 has no French one either.
     QTest::newRow("plain") << veli18nd(testDomain, "Toolbar") << QStringLiteral("Toolbar");
     QTest::newRow("context") << veli18ndc(testDomain, "@action:inmenu Open a file", "Open") << QStringLiteral("Open");
     QTest::newRow("library domain") << veli18ndc("ornel6", "@action:button", "&Cancel")
