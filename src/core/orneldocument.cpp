@@ -1,0 +1,408 @@
+#include "orneldocument_p.h"
+
+#include "ornel_debug_p.h"
+#include "velconfiggroup.h"
+#include "vellocalizedstring.h"
+#include "velsharedconfig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTextStream>
+
+#include <algorithm>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initOrnelResources()
+{
+    Q_INIT_RESOURCE(ornel_resources);
+}
+
+namespace
+{
+QString componentOrApplication(const QString &componentName)
+{
+    return componentName.isEmpty() ? QCoreApplication::applicationName() : componentName;
+}
+
+QString relativeDocumentPath(const QString &component, const QString &file)
+{
+    return QLatin1String("ornel5/") + component + QLatin1Char('/') + file;
+}
+
+QString writableDataLocation()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+bool isVersionDigit(QChar c)
+{
+    const int low = c.unicode() & 0xFF;
+    return low >= '0' && low <= '9';
+}
+
+struct LocalChanges {
+    // action name -> attribute name -> value, both in ascending order
+    QMap<QString, QMap<QString, QString>> actionProperties;
+    QList<QDomElement> toolBars;
+    // keeps the tool bar elements alive
+    QDomDocument doc;
+
+    bool isEmpty() const
+    {
+        return actionProperties.isEmpty() && toolBars.isEmpty();
+    }
+};
+
+LocalChanges extractLocalChanges(const QString &text)
+{
+    LocalChanges changes;
+    changes.doc.setContent(text);
+    const QDomElement root = changes.doc.documentElement();
+
+    const QDomElement properties = root.firstChildElement(QStringLiteral("ActionProperties"));
+    for (QDomElement e = properties.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (!HalvoPrivate::equalsIgnoringCase(e.tagName(), QLatin1String("action"))) {
+            continue;
+        }
+        const QString name = e.attribute(QStringLiteral("name"));
+        if (name.isEmpty()) {
+            continue;
+        }
+        QMap<QString, QString> &attributes = changes.actionProperties[name];
+        const QDomNamedNodeMap attrs = e.attributes();
+        for (int i = 0; i < attrs.count(); ++i) {
+            const QDomAttr attr = attrs.item(i).toAttr();
+            if (attr.name() != QLatin1String("name")) {
+                attributes.insert(attr.name(), attr.value());
+            }
+        }
+    }
+
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (HalvoPrivate::equalsIgnoringCase(e.tagName(), QLatin1String("ToolBar"))) {
+            changes.toolBars.append(e);
+        }
+    }
+    return changes;
+}
+
+QString migrate(const QString &installedText, const LocalChanges &changes)
+{
+    QDomDocument doc;
+    doc.setContent(installedText);
+    QDomElement root = doc.documentElement();
+
+    QDomElement properties = root.firstChildElement(QStringLiteral("ActionProperties"));
+    if (properties.isNull()) {
+        properties = doc.createElement(QStringLiteral("ActionProperties"));
+        root.appendChild(properties);
+    }
+    for (QDomElement e = properties.firstChildElement(); !e.isNull();) {
+        const QDomElement next = e.nextSiblingElement();
+        if (changes.actionProperties.contains(e.attribute(QStringLiteral("name")))) {
+            properties.removeChild(e);
+        }
+        e = next;
+    }
+    for (auto it = changes.actionProperties.cbegin(); it != changes.actionProperties.cend(); ++it) {
+        QDomElement action = doc.createElement(QStringLiteral("Action"));
+        action.setAttribute(QStringLiteral("name"), it.key());
+        for (auto attr = it.value().cbegin(); attr != it.value().cend(); ++attr) {
+            action.setAttribute(attr.key(), attr.value());
+        }
+        properties.appendChild(action);
+    }
+
+    if (!changes.toolBars.isEmpty()) {
+        QStringList names;
+        for (const QDomElement &toolBar : changes.toolBars) {
+            names.append(toolBar.attribute(QStringLiteral("name")));
+        }
+        for (QDomElement e = root.firstChildElement(); !e.isNull();) {
+            const QDomElement next = e.nextSiblingElement();
+            if (HalvoPrivate::equalsIgnoringCase(e.tagName(), QLatin1String("ToolBar"))
+                && names.contains(e.attribute(QStringLiteral("name")))) {
+                root.removeChild(e);
+            }
+            e = next;
+        }
+        for (const QDomElement &toolBar : changes.toolBars) {
+            const QDomNode imported = doc.importNode(toolBar, true);
+            QDomElement anchor = root.firstChildElement(QStringLiteral("MenuBar"));
+            if (anchor.isNull()) {
+                anchor = root.firstChildElement();
+            }
+            if (anchor.isNull()) {
+                root.appendChild(imported);
+            } else {
+                root.insertAfter(imported, anchor);
+            }
+        }
+    }
+    return doc.toString(1);
+}
+
+// Atomic, so that a crash or a full disk never leaves half a document.
+bool writeText(const QString &path, const QString &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+} // namespace
+
+namespace HalvoPrivate
+{
+void ensureResourcesRegistered()
+{
+    static const bool registered = [] {
+        initOrnelResources();
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QString readDocumentFile(const QString &filename, const QString &componentName)
+{
+    const QString component = componentOrApplication(componentName);
+    QString path;
+    if (!filename.isEmpty()) {
+        if (QDir::isRelativePath(filename)) {
+            const QString relative = relativeDocumentPath(component, filename);
+            path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+            if (path.isEmpty()) {
+                path = QLatin1String(":/") + relative;
+            }
+        } else {
+            path = filename;
+        }
+    }
+
+    QFile file(path);
+    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        qCCritical(ORNEL_LOG) << "No such XML file" << filename;
+        return QString();
+    }
+
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(file.readAll());
+    if (decoder.hasError()) {
+        qCWarning(ORNEL_LOG) << "XML file" << path << "is not valid UTF-8";
+    }
+    return text;
+}
+
+bool saveDocumentFile(const QDomDocument &doc, const QString &filename, const QString &componentName)
+{
+    const QString component = componentOrApplication(componentName);
+    QString path = filename;
+    if (!filename.isEmpty() && QDir::isRelativePath(filename)) {
+        path = writableDataLocation() + QLatin1Char('/') + relativeDocumentPath(component, filename);
+    }
+
+    if (!path.isEmpty()) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    }
+
+    QSaveFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+        qCCritical(ORNEL_LOG) << "Could not write to" << filename;
+        return false;
+    }
+
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    doc.save(stream, 1);
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        qCCritical(ORNEL_LOG) << "Could not write to" << filename;
+        return false;
+    }
+    return true;
+}
+
+QString findVersionNumber(const QString &text)
+{
+    qsizetype pos = text.indexOf(QLatin1Char('<'));
+    if (pos < 0) {
+        return QString();
+    }
+    pos = text.indexOf(QLatin1String("gui"), pos + 1, Qt::CaseInsensitive);
+    if (pos < 0) {
+        return QString();
+    }
+    qsizetype from = pos + 3;
+    const qsizetype length = text.size();
+
+    while (true) {
+        pos = text.indexOf(QLatin1String("version"), from, Qt::CaseInsensitive);
+        if (pos < 0) {
+            return QString();
+        }
+        pos += 7;
+        while (pos < length && text.at(pos).isSpace()) {
+            ++pos;
+        }
+        if (pos >= length || text.at(pos) != QLatin1Char('=')) {
+            return QString();
+        }
+        ++pos;
+        while (pos < length && text.at(pos).isSpace()) {
+            ++pos;
+        }
+        const qsizetype valueStart = pos + 1; // past the opening quote
+        const qsizetype quote = text.indexOf(QLatin1Char('"'), valueStart);
+        if (quote > valueStart) {
+            const QString value = text.mid(valueStart, quote - valueStart);
+            if (std::all_of(value.cbegin(), value.cend(), isVersionDigit)) {
+                return value;
+            }
+        }
+        from = valueStart + 1;
+    }
+}
+
+QString findMostRecentXMLFile(const QStringList &files, QString &doc)
+{
+    if (files.isEmpty()) {
+        doc.clear();
+        return QString();
+    }
+    if (files.size() == 1) {
+        doc = readDocumentFile(files.first(), QString());
+        return files.first();
+    }
+
+    QStringList texts;
+    texts.reserve(files.size());
+    for (const QString &file : files) {
+        texts.append(readDocumentFile(file, QString()));
+    }
+
+    qsizetype best = -1;
+    uint bestVersion = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        bool ok = false;
+        const uint version = findVersionNumber(texts.at(i)).toUInt(&ok);
+        if (ok && version > bestVersion) {
+            best = i;
+            bestVersion = version;
+        }
+    }
+
+    if (best < 0) {
+        doc = texts.first();
+        return files.first();
+    }
+    if (best == 0 || !files.first().startsWith(writableDataLocation())) {
+        doc = texts.at(best);
+        return files.at(best);
+    }
+
+    // The first file is the user's copy, older than the installed one.
+    const QString &localFile = files.first();
+    const LocalChanges changes = extractLocalChanges(texts.first());
+    if (changes.isEmpty()) {
+        QFile::rename(localFile, localFile + QLatin1String(".backup"));
+        doc = texts.at(best);
+        return files.at(best);
+    }
+
+    doc = migrate(texts.at(best), changes);
+    writeText(localFile, doc);
+    return localFile;
+}
+
+QStringList installedDocuments(const QString &componentName, const QString &file)
+{
+    if (file.isEmpty()) {
+        return QStringList();
+    }
+    const QString relative = relativeDocumentPath(componentOrApplication(componentName), file);
+    QStringList candidates = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, relative);
+    const QString resource = QLatin1String(":/") + relative;
+    if (QFile::exists(resource)) {
+        candidates.append(resource);
+    }
+    return candidates;
+}
+
+QString localDocumentPath(const QString &componentName, const QString &file)
+{
+    if (file.isEmpty() || !QDir::isRelativePath(file)) {
+        return QString();
+    }
+    return writableDataLocation() + QLatin1Char('/') + relativeDocumentPath(componentOrApplication(componentName), file);
+}
+
+QString standardsXmlFileLocation()
+{
+    const QString resource = QStringLiteral(":/ornel5/ui_standards.rc");
+    if (QStandardPaths::isTestModeEnabled()) {
+        return resource;
+    }
+    const QString path = QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
+                                                QStringLiteral("ornel5/ui_standards.rc"));
+    return path.isEmpty() ? resource : path;
+}
+
+void fillTranslationDomains(QDomDocument &doc, const QStringList &captionTags)
+{
+    const QDomElement root = doc.documentElement();
+    QString domain = root.attribute(QStringLiteral("translationDomain"));
+    if (domain.isEmpty()) {
+        domain = QString::fromUtf8(VelLocalizedString::applicationDomain());
+    }
+    if (domain.isEmpty()) {
+        return;
+    }
+    const QString attribute = QStringLiteral("translationDomain");
+    for (const QString &tag : captionTags) {
+        const QDomNodeList nodes = doc.elementsByTagName(tag);
+        for (int i = 0; i < nodes.count(); ++i) {
+            QDomElement e = nodes.item(i).toElement();
+            if (!e.hasAttribute(attribute)) {
+                e.setAttribute(attribute, domain);
+            }
+        }
+    }
+}
+
+QString currentShortcutSchemeName()
+{
+    const VelConfigGroup group(VelSharedConfig::openConfig(), QStringLiteral("Shortcut Schemes"));
+    return group.readEntry(QStringLiteral("Current Scheme"), QStringLiteral("Default"));
+}
+
+QDomElement actionPropertiesElement(QDomDocument &doc, bool create)
+{
+    const QString scheme = currentShortcutSchemeName();
+    QDomElement root = doc.documentElement();
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (equalsIgnoringCase(e.tagName(), QLatin1String("ActionProperties"))
+            && e.attribute(QStringLiteral("scheme"), QStringLiteral("Default")) == scheme) {
+            return e;
+        }
+    }
+    if (!create) {
+        return QDomElement();
+    }
+    QDomElement properties = doc.createElement(QStringLiteral("ActionProperties"));
+    properties.setAttribute(QStringLiteral("scheme"), scheme);
+    root.appendChild(properties);
+    return properties;
+}
+}

@@ -1,0 +1,49 @@
+// This file is not part of the Ornel API. It may change without notice.
+#ifndef ORNELDOCUMENT_P_H
+#define ORNELDOCUMENT_P_H
+
+#include "ornel_export_p.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+
+// Reading, writing, locating and versioning GUI description documents.
+namespace HalvoPrivate
+{
+// The library's resources (the standard containers document) are usable
+// after this, even when the library was linked statically.
+ORNEL_TESTS_EXPORT void ensureResourcesRegistered();
+
+ORNEL_TESTS_EXPORT QString readDocumentFile(const QString &filename, const QString &componentName);
+// Replaces the file atomically; a failed write leaves the old file as it was.
+ORNEL_TESTS_EXPORT bool saveDocumentFile(const QDomDocument &doc, const QString &filename,
+                                         const QString &componentName);
+
+ORNEL_TESTS_EXPORT QString findVersionNumber(const QString &text);
+ORNEL_TESTS_EXPORT QString findMostRecentXMLFile(const QStringList &files, QString &doc);
+
+// Installed copies of file for the component: data directories first (the
+// user's own first), then the library resources.
+ORNEL_TESTS_EXPORT QStringList installedDocuments(const QString &componentName, const QString &file);
+// The user's writable copy of a relative file; empty for absolute files.
+ORNEL_TESTS_EXPORT QString localDocumentPath(const QString &componentName, const QString &file);
+ORNEL_TESTS_EXPORT QString standardsXmlFileLocation();
+
+// Gives every caption element without a translation domain the document's
+// (or the application's) domain.
+ORNEL_TESTS_EXPORT void fillTranslationDomains(QDomDocument &doc, const QStringList &captionTags);
+
+ORNEL_TESTS_EXPORT QString currentShortcutSchemeName();
+// The ActionProperties element for the current scheme; a null element when
+// there is none and create is false.
+ORNEL_TESTS_EXPORT QDomElement actionPropertiesElement(QDomDocument &doc, bool create);
+
+inline bool equalsIgnoringCase(const QString &a, QLatin1String b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+}
+
+#endif

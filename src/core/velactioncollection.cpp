@@ -1,0 +1,649 @@
+#include "velactioncollection.h"
+
+#include "ornel_debug_p.h"
+#include "ornelclient.h"
+#include "ornelfactory.h"
+#include "velactioncategory.h"
+#include "velauthorized.h"
+#include "velconfiggroup.h"
+#include "velsharedconfig.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QGuiApplication>
+#include <QMap>
+#include <QMetaMethod>
+#include <QSet>
+#include <QWidget>
+
+/*!
+    \class VelActionCollection
+    \brief The registry of an application's or a component's named actions.
+
+    Every action that a GUI description document places in a menu or a
+    toolbar is registered here under the name the document uses. The
+    collection keeps each action's default shortcuts and its
+    shortcuts-configurable flag as dynamic properties on the action, stores
+    the user's shortcuts (in a configuration group or, for a collection of a
+    GUI client, in the client's local document), mirrors its actions onto
+    associated widgets and re-broadcasts hover and trigger of any of its
+    actions. All live collections are listed in allCollections().
+*/
+
+namespace
+{
+const char s_defaultShortcutsProperty[] = "defaultShortcuts";
+const char s_configurableProperty[] = "isShortcutConfigurable";
+
+QList<VelActionCollection *> &collectionList()
+{
+    static QList<VelActionCollection *> collections;
+    return collections;
+}
+
+bool isUnnamed(const QString &name)
+{
+    return name.startsWith(QLatin1String("unnamed-"));
+}
+
+QString portableText(const QList<QKeySequence> &shortcuts)
+{
+    return QKeySequence::listToString(shortcuts, QKeySequence::PortableText);
+}
+
+// Element by element, so that the order of primary and alternate counts.
+bool sameAsDefault(QAction *action)
+{
+    return action->shortcuts() == VelActionCollection::defaultShortcuts(action);
+}
+} // namespace
+
+class VelActionCollectionPrivate
+{
+public:
+    explicit VelActionCollectionPrivate(VelActionCollection *qq)
+        : q(qq)
+        , configIsGlobal(false)
+        , connectTriggered(false)
+        , connectHovered(false)
+    {
+    }
+
+    // Removes the action from the index, the list and the categories; returns
+    // it when it was listed. Only the object's identity and name are used, so
+    // this also works on an action that is being destroyed.
+    QAction *unlistAction(QObject *object);
+    void actionDestroyed(QObject *object);
+    bool writeToClientDocument() const;
+    VelConfigGroup defaultGroup() const;
+
+    QString componentName;
+    QString componentDisplayName;
+    QMap<QString, QAction *> actionByName;
+    QList<QAction *> actions;
+    VelActionCollection *const q;
+    const OrnelClient *parentGUIClient = nullptr;
+    QString configGroup = QStringLiteral("Shortcuts");
+    bool configIsGlobal : 1;
+    bool connectTriggered : 1;
+    bool connectHovered : 1;
+    QList<QWidget *> associatedWidgets;
+};
+
+QAction *VelActionCollectionPrivate::unlistAction(QObject *object)
+{
+    // Never dereferenced as an action: it may be half destroyed.
+    QAction *action = static_cast<QAction *>(object);
+    const qsizetype index = actions.indexOf(action);
+    if (index < 0) {
+        return nullptr;
+    }
+
+    // The object name may have changed since registration; the entry is then
+    // found by value so that no dangling pointer stays in the index.
+    const auto byName = actionByName.find(object->objectName());
+    if (byName != actionByName.end() && byName.value() == action) {
+        actionByName.erase(byName);
+    } else {
+        for (auto it = actionByName.begin(); it != actionByName.end(); ++it) {
+            if (it.value() == action) {
+                actionByName.erase(it);
+                break;
+            }
+        }
+    }
+    actions.removeAt(index);
+
+    const QList<VelActionCategory *> categories = q->findChildren<VelActionCategory *>();
+    for (VelActionCategory *category : categories) {
+        category->unlistAction(action);
+    }
+    return action;
+}
+
+void VelActionCollectionPrivate::actionDestroyed(QObject *object)
+{
+    if (unlistAction(object)) {
+        Q_EMIT q->changed();
+    }
+}
+
+VelConfigGroup VelActionCollectionPrivate::defaultGroup() const
+{
+    return VelConfigGroup(VelSharedConfig::openConfig(), configGroup);
+}
+
+bool VelActionCollectionPrivate::writeToClientDocument() const
+{
+    if (!parentGUIClient || parentGUIClient->xmlFile().isEmpty()) {
+        return false;
+    }
+    const QString xmlFile = parentGUIClient->xmlFile();
+    qCDebug(ORNEL_LOG).noquote() << "xmlFile=" << xmlFile;
+
+    const QString text = OrnelFactory::readConfigFile(xmlFile, q->componentName());
+    QDomDocument doc;
+    doc.setContent(text);
+
+    QDomElement properties = OrnelFactory::actionPropertiesElement(doc);
+
+    for (auto it = actionByName.cbegin(); it != actionByName.cend(); ++it) {
+        QAction *action = it.value();
+        if (!action) {
+            continue;
+        }
+        const QString &name = it.key();
+        if (isUnnamed(name)) {
+            qCCritical(ORNEL_LOG).noquote().nospace()
+                << "Skipped writing shortcut for action " << name << "(" << action->text() << ")!";
+            continue;
+        }
+
+        const bool same = sameAsDefault(action);
+        qCDebug(ORNEL_LOG).noquote() << "name = " << name << " shortcut = " << portableText(action->shortcuts())
+                                     << " def = " << portableText(VelActionCollection::defaultShortcuts(action));
+
+        QDomElement act = OrnelFactory::findActionByName(properties, name, !same);
+        if (act.isNull()) {
+            continue;
+        }
+        if (same) {
+            act.removeAttribute(QStringLiteral("shortcut"));
+            if (act.attributes().count() == 1) {
+                properties.removeChild(act);
+            }
+        } else {
+            act.setAttribute(QStringLiteral("shortcut"), portableText(action->shortcuts()));
+        }
+    }
+
+    OrnelFactory::saveConfigFile(doc, parentGUIClient->localXMLFile(), q->componentName());
+    // The next merge has to read the files again.
+    const_cast<OrnelClient *>(parentGUIClient)->setOrnelBuildDocument(QDomDocument());
+    return true;
+}
+
+VelActionCollection::VelActionCollection(QObject *parent, const QString &componentName)
+    : QObject(parent)
+    , d(new VelActionCollectionPrivate(this))
+{
+    qRegisterMetaType<QList<QKeySequence>>();
+    collectionList().append(this);
+    setComponentName(componentName);
+}
+
+VelActionCollection::VelActionCollection(const OrnelClient *parent)
+    : QObject(nullptr)
+    , d(new VelActionCollectionPrivate(this))
+{
+    qRegisterMetaType<QList<QKeySequence>>();
+    collectionList().append(this);
+    d->parentGUIClient = parent;
+    d->componentName = parent->componentName();
+}
+
+VelActionCollection::~VelActionCollection()
+{
+    collectionList().removeAll(this);
+    // Our actions die after this object's connections are gone, so none of
+    // their destroyed signals reaches the collection any more.
+}
+
+const QList<VelActionCollection *> &VelActionCollection::allCollections()
+{
+    return collectionList();
+}
+
+void VelActionCollection::clear()
+{
+    d->actionByName.clear();
+    // Each deletion unlists the action through the destroyed handler.
+    const QList<QAction *> actions = d->actions;
+    for (QAction *action : actions) {
+        delete action;
+    }
+    d->actions.clear();
+}
+
+QAction *VelActionCollection::action(const QString &name) const
+{
+    if (name.isEmpty()) {
+        return nullptr;
+    }
+    return d->actionByName.value(name, nullptr);
+}
+
+QAction *VelActionCollection::action(int index) const
+{
+    return d->actions.value(index, nullptr);
+}
+
+int VelActionCollection::count() const
+{
+    return int(d->actions.count());
+}
+
+bool VelActionCollection::isEmpty() const
+{
+    return d->actions.isEmpty();
+}
+
+void VelActionCollection::setComponentName(const QString &componentName)
+{
+    d->componentName = componentName.isEmpty() ? QCoreApplication::applicationName() : componentName;
+}
+
+QString VelActionCollection::componentName() const
+{
+    return d->componentName;
+}
+
+void VelActionCollection::setComponentDisplayName(const QString &displayName)
+{
+    d->componentDisplayName = displayName;
+}
+
+QString VelActionCollection::componentDisplayName() const
+{
+    if (!d->componentDisplayName.isEmpty()) {
+        return d->componentDisplayName;
+    }
+    if (!QGuiApplication::applicationDisplayName().isEmpty()) {
+        return QGuiApplication::applicationDisplayName();
+    }
+    return QCoreApplication::applicationName();
+}
+
+const OrnelClient *VelActionCollection::parentGUIClient() const
+{
+    return d->parentGUIClient;
+}
+
+QList<QAction *> VelActionCollection::actions() const
+{
+    return d->actions;
+}
+
+const QList<QAction *> VelActionCollection::actionsWithoutGroup() const
+{
+    QList<QAction *> result;
+    for (QAction *action : std::as_const(d->actions)) {
+        if (!action->actionGroup()) {
+            result.append(action);
+        }
+    }
+    return result;
+}
+
+const QList<QActionGroup *> VelActionCollection::actionGroups() const
+{
+    QSet<QActionGroup *> groups;
+    for (QAction *action : std::as_const(d->actions)) {
+        if (action->actionGroup()) {
+            groups.insert(action->actionGroup());
+        }
+    }
+    return groups.values();
+}
+
+QAction *VelActionCollection::addAction(const QString &name, QAction *action)
+{
+    if (!action) {
+        return nullptr;
+    }
+
+    QString indexName = name;
+    if (!name.isEmpty()) {
+        const QString objectName = action->objectName();
+        if (!objectName.isEmpty() && objectName != name) {
+            qCDebug(ORNEL_LOG).noquote().nospace()
+                << "Registering action " << objectName << " under new name " << name;
+        }
+        action->setObjectName(name);
+    } else {
+        indexName = action->objectName();
+    }
+
+    if (indexName.isEmpty()) {
+        indexName = QString::asprintf("unnamed-%p", static_cast<void *>(action));
+        action->setObjectName(indexName);
+    }
+
+    if (d->actionByName.value(indexName, nullptr) == action) {
+        return action;
+    }
+
+    if (!VelAuthorized::authorizeAction(indexName)) {
+        action->setEnabled(false);
+        action->setVisible(false);
+        action->blockSignals(true);
+    }
+
+    if (QAction *previous = d->actionByName.value(indexName, nullptr)) {
+        takeAction(previous);
+    }
+
+    if (d->actions.contains(action)) {
+        for (auto it = d->actionByName.begin(); it != d->actionByName.end(); ++it) {
+            if (it.value() == action) {
+                d->actionByName.erase(it);
+                break;
+            }
+        }
+        d->actions.removeAll(action);
+    }
+
+    d->actionByName.insert(indexName, action);
+    d->actions.append(action);
+
+    for (QWidget *widget : std::as_const(d->associatedWidgets)) {
+        widget->addAction(action);
+    }
+
+    connect(action, &QObject::destroyed, this, [this](QObject *object) {
+        d->actionDestroyed(object);
+    });
+
+    action->setProperty("componentName", d->componentName);
+    action->setProperty("componentDisplayName", d->componentDisplayName);
+
+    if (d->connectHovered) {
+        connect(action, &QAction::hovered, this, &VelActionCollection::slotActionHovered);
+    }
+    if (d->connectTriggered) {
+        connect(action, &QAction::triggered, this, &VelActionCollection::slotActionTriggered);
+    }
+
+    Q_EMIT inserted(action);
+    Q_EMIT changed();
+    return action;
+}
+
+void VelActionCollection::addActions(const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        addAction(action->objectName(), action);
+    }
+}
+
+QAction *VelActionCollection::addAction(VelStandardAction::StandardAction actionType, const QObject *receiver,
+                                        const char *member)
+{
+    // The factory registers the action here under its standard name.
+    return VelStandardAction::create(actionType, receiver, member, this);
+}
+
+QAction *VelActionCollection::addAction(VelStandardAction::StandardAction actionType, const QString &name,
+                                        const QObject *receiver, const char *member)
+{
+    QAction *action = VelStandardAction::create(actionType, receiver, member, nullptr);
+    if (!action) {
+        return nullptr;
+    }
+    action->setParent(this);
+    action->setObjectName(name);
+    return addAction(name, action);
+}
+
+QAction *VelActionCollection::addAction(const QString &name, const QObject *receiver, const char *member)
+{
+    QAction *action = new QAction(this);
+    if (receiver && member) {
+        connect(action, SIGNAL(triggered(bool)), receiver, member);
+    }
+    return addAction(name, action);
+}
+
+void VelActionCollection::removeAction(QAction *action)
+{
+    delete takeAction(action);
+}
+
+QAction *VelActionCollection::takeAction(QAction *action)
+{
+    if (!d->unlistAction(action)) {
+        return nullptr;
+    }
+    for (QWidget *widget : std::as_const(d->associatedWidgets)) {
+        widget->removeAction(action);
+    }
+    action->disconnect(this);
+    Q_EMIT changed();
+    return action;
+}
+
+QKeySequence VelActionCollection::defaultShortcut(QAction *action)
+{
+    const QList<QKeySequence> shortcuts = defaultShortcuts(action);
+    return shortcuts.isEmpty() ? QKeySequence() : shortcuts.first();
+}
+
+QList<QKeySequence> VelActionCollection::defaultShortcuts(QAction *action)
+{
+    return action->property(s_defaultShortcutsProperty).value<QList<QKeySequence>>();
+}
+
+void VelActionCollection::setDefaultShortcut(QAction *action, const QKeySequence &shortcut)
+{
+    setDefaultShortcuts(action, QList<QKeySequence>{shortcut});
+}
+
+void VelActionCollection::setDefaultShortcuts(QAction *action, const QList<QKeySequence> &shortcuts)
+{
+    action->setShortcuts(shortcuts);
+    action->setProperty(s_defaultShortcutsProperty, QVariant::fromValue(shortcuts));
+}
+
+bool VelActionCollection::isShortcutsConfigurable(QAction *action)
+{
+    const QVariant value = action->property(s_configurableProperty);
+    return value.isValid() ? value.toBool() : true;
+}
+
+void VelActionCollection::setShortcutsConfigurable(QAction *action, bool configurable)
+{
+    action->setProperty(s_configurableProperty, configurable);
+}
+
+QString VelActionCollection::configGroup() const
+{
+    return d->configGroup;
+}
+
+void VelActionCollection::setConfigGroup(const QString &group)
+{
+    d->configGroup = group;
+}
+
+bool VelActionCollection::configIsGlobal() const
+{
+    return d->configIsGlobal;
+}
+
+void VelActionCollection::setConfigGlobal(bool global)
+{
+    d->configIsGlobal = global;
+}
+
+void VelActionCollection::importGlobalShortcuts(VelConfigGroup *config)
+{
+    Q_UNUSED(config)
+}
+
+void VelActionCollection::exportGlobalShortcuts(VelConfigGroup *config, bool writeDefaults) const
+{
+    Q_UNUSED(config)
+    Q_UNUSED(writeDefaults)
+}
+
+void VelActionCollection::readSettings(VelConfigGroup *config)
+{
+    VelConfigGroup fallback = d->defaultGroup();
+    VelConfigGroup *group = config ? config : &fallback;
+    if (!group->exists()) {
+        return;
+    }
+
+    for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {
+        QAction *action = it.value();
+        if (!action || !isShortcutsConfigurable(action)) {
+            continue;
+        }
+        const QString entry = group->readEntry(it.key(), QString());
+        if (!entry.isEmpty()) {
+            action->setShortcuts(QKeySequence::listFromString(entry, QKeySequence::PortableText));
+        } else {
+            action->setShortcuts(defaultShortcuts(action));
+        }
+    }
+}
+
+void VelActionCollection::writeSettings(VelConfigGroup *config, bool writeDefaults, QAction *singleAction) const
+{
+    if (!config && d->writeToClientDocument()) {
+        return;
+    }
+
+    VelConfigGroup fallback = d->defaultGroup();
+    VelConfigGroup *group = config ? config : &fallback;
+
+    VelConfigGroup::WriteConfigFlags flags = VelConfigGroup::Persistent;
+    if (d->configIsGlobal) {
+        flags |= VelConfigGroup::Global;
+    }
+
+    for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {
+        QAction *action = it.value();
+        if (!action || (singleAction && action != singleAction)) {
+            continue;
+        }
+        const QString &name = it.key();
+        if (isUnnamed(name)) {
+            qCCritical(ORNEL_LOG).noquote().nospace()
+                << "Skipped saving Shortcut for action without name " << action->text() << "!";
+            continue;
+        }
+        if (!isShortcutsConfigurable(action)) {
+            continue;
+        }
+
+        const bool present = !group->readEntry(name, QString()).isEmpty();
+        if (writeDefaults || !sameAsDefault(action)) {
+            QString value = portableText(action->shortcuts());
+            if (value.isEmpty()) {
+                value = QStringLiteral("none");
+            }
+            qCDebug(ORNEL_LOG).noquote() << "\twriting " << name << " = " << value;
+            group->writeEntry(name, value, flags);
+        } else if (present) {
+            qCDebug(ORNEL_LOG).noquote() << "\tremoving " << name << " because == default";
+            group->deleteEntry(name, flags);
+        }
+    }
+
+    group->sync();
+}
+
+void VelActionCollection::slotActionTriggered()
+{
+    if (QAction *action = qobject_cast<QAction *>(sender())) {
+        Q_EMIT actionTriggered(action);
+    }
+}
+
+void VelActionCollection::slotActionHovered()
+{
+    if (QAction *action = qobject_cast<QAction *>(sender())) {
+        Q_EMIT actionHovered(action);
+    }
+}
+
+void VelActionCollection::connectNotify(const QMetaMethod &signal)
+{
+    if (d->connectHovered && d->connectTriggered) {
+        QObject::connectNotify(signal);
+        return;
+    }
+
+    if (!d->connectHovered && signal == QMetaMethod::fromSignal(&VelActionCollection::actionHovered)) {
+        d->connectHovered = true;
+        for (QAction *action : std::as_const(d->actions)) {
+            connect(action, &QAction::hovered, this, &VelActionCollection::slotActionHovered);
+        }
+    } else if (!d->connectTriggered && signal == QMetaMethod::fromSignal(&VelActionCollection::actionTriggered)) {
+        d->connectTriggered = true;
+        for (QAction *action : std::as_const(d->actions)) {
+            connect(action, &QAction::triggered, this, &VelActionCollection::slotActionTriggered);
+        }
+    }
+
+    QObject::connectNotify(signal);
+}
+
+void VelActionCollection::associateWidget(QWidget *widget) const
+{
+    for (QAction *action : std::as_const(d->actions)) {
+        if (!widget->actions().contains(action)) {
+            widget->addAction(action);
+        }
+    }
+}
+
+void VelActionCollection::addAssociatedWidget(QWidget *widget)
+{
+    if (d->associatedWidgets.contains(widget)) {
+        return;
+    }
+    widget->addActions(actions());
+    d->associatedWidgets.append(widget);
+    connect(widget, &QObject::destroyed, this, [this](QObject *object) {
+        d->associatedWidgets.removeAll(static_cast<QWidget *>(object));
+    });
+}
+
+void VelActionCollection::removeAssociatedWidget(QWidget *widget)
+{
+    for (QAction *action : std::as_const(d->actions)) {
+        widget->removeAction(action);
+    }
+    d->associatedWidgets.removeAll(widget);
+    disconnect(widget, &QObject::destroyed, this, nullptr);
+}
+
+QList<QWidget *> VelActionCollection::associatedWidgets() const
+{
+    return d->associatedWidgets;
+}
+
+void VelActionCollection::clearAssociatedWidgets()
+{
+    for (QWidget *widget : std::as_const(d->associatedWidgets)) {
+        for (QAction *action : std::as_const(d->actions)) {
+            widget->removeAction(action);
+        }
+        // A cleared widget's later destruction must not touch the list.
+        disconnect(widget, &QObject::destroyed, this, nullptr);
+    }
+    d->associatedWidgets.clear();
+}

@@ -1,0 +1,439 @@
+#include "velstandardaction.h"
+
+#include "velactioncollection.h"
+#include "vellocalizedstring.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+
+/*!
+    \namespace VelStandardAction
+    \brief Creates the actions of the common commands.
+
+    Each kind has a standard name, under which GUI description documents
+    place it (the standard containers document uses these names), a
+    translated text with an accelerator marker, an icon theme name and the
+    default shortcuts of its standard shortcut.
+*/
+
+namespace
+{
+using namespace VelStandardAction;
+using SC = VelStandardShortcut::StandardShortcut;
+
+struct ActionInfo {
+    StandardAction id;
+    const char *name;
+    SC shortcut;
+    const char *icon;
+    bool checkable;
+    // For kinds without a standard shortcut of their own (games).
+    QList<QKeySequence> ownShortcuts;
+};
+
+QKeySequence key(QKeyCombination combination)
+{
+    return QKeySequence(combination);
+}
+
+QList<ActionInfo> buildActionTable()
+{
+    const QList<QKeySequence> none;
+    return {
+        {New, "file_new", SC::New, "document-new", false, none},
+        {Open, "file_open", SC::Open, "document-open", false, none},
+        {OpenRecent, "file_open_recent", SC::OpenRecent, "document-open-recent", false, none},
+        {Save, "file_save", SC::Save, "document-save", false, none},
+        {SaveAs, "file_save_as", SC::SaveAs, "document-save-as", false, none},
+        {Revert, "file_revert", SC::Revert, "document-revert", false, none},
+        {Close, "file_close", SC::Close, "document-close", false, none},
+        {Print, "file_print", SC::Print, "document-print", false, none},
+        {PrintPreview, "file_print_preview", SC::PrintPreview, "document-print-preview", false, none},
+        {Mail, "file_mail", SC::Mail, "mail-send", false, none},
+        {Quit, "file_quit", SC::Quit, "application-exit", false, none},
+        {Undo, "edit_undo", SC::Undo, "edit-undo", false, none},
+        {Redo, "edit_redo", SC::Redo, "edit-redo", false, none},
+        {Cut, "edit_cut", SC::Cut, "edit-cut", false, none},
+        {Copy, "edit_copy", SC::Copy, "edit-copy", false, none},
+        {Paste, "edit_paste", SC::Paste, "edit-paste", false, none},
+        {SelectAll, "edit_select_all", SC::SelectAll, "edit-select-all", false, none},
+        {Deselect, "edit_deselect", SC::Deselect, "edit-select-none", false, none},
+        {Find, "edit_find", SC::Find, "edit-find", false, none},
+        {FindNext, "edit_find_next", SC::FindNext, "go-down-search", false, none},
+        {FindPrev, "edit_find_prev", SC::FindPrev, "go-up-search", false, none},
+        {Replace, "edit_replace", SC::Replace, "edit-find-replace", false, none},
+        {ActualSize, "view_actual_size", SC::ActualSize, "zoom-original", false, none},
+        {FitToPage, "view_fit_to_page", SC::FitToPage, "zoom-fit-page", false, none},
+        {FitToWidth, "view_fit_to_width", SC::FitToWidth, "zoom-fit-width", false, none},
+        {FitToHeight, "view_fit_to_height", SC::FitToHeight, "zoom-fit-height", false, none},
+        {ZoomIn, "view_zoom_in", SC::ZoomIn, "zoom-in", false, none},
+        {ZoomOut, "view_zoom_out", SC::ZoomOut, "zoom-out", false, none},
+        {Zoom, "view_zoom", SC::Zoom, "zoom-select", false, none},
+        {Redisplay, "view_redisplay", SC::Reload, "view-refresh", false, none},
+        {Up, "go_up", SC::Up, "go-up", false, none},
+        {Back, "go_back", SC::Back, "go-previous", false, none},
+        {Forward, "go_forward", SC::Forward, "go-next", false, none},
+        {Home, "go_home", SC::Home, "go-home", false, none},
+        {Prior, "go_previous", SC::Prior, "go-previous-view-page", false, none},
+        {Next, "go_next", SC::Next, "go-next-view-page", false, none},
+        {Goto, "go_goto", SC::Goto, "go-jump", false, none},
+        {GotoPage, "go_goto_page", SC::GotoPage, "go-jump", false, none},
+        {GotoLine, "go_goto_line", SC::GotoLine, "go-jump", false, none},
+        {FirstPage, "go_first", SC::Begin, "go-first-view-page", false, none},
+        {LastPage, "go_last", SC::End, "go-last-view-page", false, none},
+        {DocumentBack, "go_document_back", SC::DocumentBack, "go-previous", false, none},
+        {DocumentForward, "go_document_forward", SC::DocumentForward, "go-next", false, none},
+        {AddBookmark, "bookmark_add", SC::AddBookmark, "bookmark-new", false, none},
+        {EditBookmarks, "bookmark_edit", SC::EditBookmarks, "bookmarks-organize", false, none},
+        {Spelling, "tools_spelling", SC::Spelling, "tools-check-spelling", false, none},
+        {ShowMenubar, "options_show_menubar", SC::ShowMenubar, "show-menu", true, none},
+        {ShowToolbar, "options_show_toolbar", SC::ShowToolbar, "", true, none},
+        {ShowStatusbar, "options_show_statusbar", SC::ShowStatusbar, "", true, none},
+        {KeyBindings, "options_configure_keybinding", SC::KeyBindings, "configure-shortcuts", false, none},
+        {Preferences, "options_configure", SC::Preferences, "configure", false, none},
+        {ConfigureToolbars, "options_configure_toolbars", SC::ConfigureToolbars, "configure-toolbars", false, none},
+        {HelpContents, "help_contents", SC::Help, "help-contents", false, none},
+        {WhatsThis, "help_whats_this", SC::WhatsThis, "help-contextual", false, none},
+        {ReportBug, "help_report_bug", SC::ReportBug, "tools-report-bug", false, none},
+        {AboutApp, "help_about_app", SC::AboutApp, "help-about", false, none},
+        {AboutHalvo, "help_about_halvo", SC::AboutHalvo, "help-about", false, none},
+        {Help, "help", SC::AccelNone, "help-contents", false, none},
+        {SaveOptions, "options_save_options", SC::AccelNone, "", false, none},
+        {ConfigureNotifications, "options_configure_notifications", SC::ConfigureNotifications,
+         "preferences-desktop-notification", false, none},
+        {SwitchApplicationLanguage, "switch_application_language", SC::SwitchApplicationLanguage,
+         "preferences-desktop-locale", false, none},
+        {Clear, "edit_clear", SC::Clear, "edit-clear", false, none},
+        {SaveAll, "file_save_all", SC::AccelNone, "document-save-all", false, none},
+        {CloseAll, "file_close_all", SC::AccelNone, "document-close", false, none},
+        {Donate, "help_donate", SC::Donate, "help-donate", false, none},
+        {RevertAll, "file_revert_all", SC::AccelNone, "document-revert", false, none},
+        {FullScreen, "fullscreen", SC::FullScreen, "view-fullscreen", true, none},
+        {DeleteFile, "deletefile", SC::DeleteFile, "edit-delete", false, none},
+        {RenameFile, "renamefile", SC::RenameFile, "edit-rename", false, none},
+        {MoveToTrash, "movetotrash", SC::MoveToTrash, "user-trash", false, none},
+        {GameNew, "game_new", SC::New, "document-new", false, none},
+        {GameLoad, "game_load", SC::Open, "document-open", false, none},
+        {GameLoadRecent, "game_load_recent", SC::AccelNone, "document-open-recent", false, none},
+        {GameRestart, "game_restart", SC::AccelNone, "view-refresh", false, {key(Qt::NoModifier | Qt::Key_F5)}},
+        {GameSave, "game_save", SC::Save, "document-save", false, none},
+        {GameSaveAs, "game_save_as", SC::SaveAs, "document-save-as", false, none},
+        {GameEnd, "game_end", SC::AccelNone, "window-close", false, {key(Qt::ControlModifier | Qt::Key_End)}},
+        {GamePause, "game_pause", SC::AccelNone, "media-playback-pause", true, {key(Qt::NoModifier | Qt::Key_P)}},
+        {GameHighscores, "game_highscores", SC::AccelNone, "games-highscores", false,
+         {key(Qt::ControlModifier | Qt::Key_H)}},
+        {GameClearHighscores, "game_clear_highscores", SC::AccelNone, "clear_highscore", false, none},
+        {GameStatistics, "game_statistics", SC::AccelNone, "view-statistics", false, none},
+        {GameClearStatistics, "game_clear_statistics", SC::AccelNone, "flag", false, none},
+        {GamePrint, "game_print", SC::Print, "document-print", false, none},
+        {GamePrintPreview, "game_print_preview", SC::PrintPreview, "document-print-preview", false, none},
+        {GameQuit, "game_quit", SC::Quit, "application-exit", false, none},
+        {MoveRepeat, "move_repeat", SC::AccelNone, "", false, none},
+        {MoveUndo, "move_undo", SC::Undo, "edit-undo", false, none},
+        {MoveRedo, "move_redo", SC::Redo, "edit-redo", false, none},
+        {MoveRoll, "move_roll", SC::AccelNone, "roll", false, {key(Qt::ControlModifier | Qt::Key_R)}},
+        {MoveEndTurn, "move_end_turn", SC::AccelNone, "games-endturn", false, {key(Qt::ControlModifier | Qt::Key_E)}},
+        {MoveHint, "move_hint", SC::AccelNone, "games-hint", false, {key(Qt::NoModifier | Qt::Key_H)}},
+        {MoveDemo, "move_demo", SC::AccelNone, "media-playback-start", false, {key(Qt::NoModifier | Qt::Key_D)}},
+        {MoveSolve, "move_solve", SC::AccelNone, "games-solve", false, none},
+        {GameDifficulty, "options_game_difficulty", SC::AccelNone, "games-difficult", false, none},
+        {ConfigureCardDecks, "options_configure_carddecks", SC::AccelNone, "games-config-theme", false, none},
+        {ConfigureHighscores, "options_configure_highscores", SC::AccelNone, "games-config-highscores", false,
+         none},
+    };
+}
+
+const QList<ActionInfo> &actionTable()
+{
+    static const QList<ActionInfo> table = buildActionTable();
+    return table;
+}
+
+const ActionInfo *info(StandardAction id)
+{
+    for (const ActionInfo &entry : actionTable()) {
+        if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+QString applicationDisplayName()
+{
+    const QString display = QGuiApplication::applicationDisplayName();
+    return display.isEmpty() ? QCoreApplication::applicationName() : display;
+}
+
+VelLocalizedString actionText(StandardAction id)
+{
+    switch (id) {
+    case New: return veli18ndc("ornel6", "@action:inmenu", "&New");
+    case Open: return veli18ndc("ornel6", "@action:inmenu", "&Open…");
+    case OpenRecent: return veli18ndc("ornel6", "@action:inmenu", "Open &Recent");
+    case Save: return veli18ndc("ornel6", "@action:inmenu", "&Save");
+    case SaveAs: return veli18ndc("ornel6", "@action:inmenu", "Save &As…");
+    case Revert: return veli18ndc("ornel6", "@action:inmenu", "Re&vert");
+    case Close: return veli18ndc("ornel6", "@action:inmenu", "&Close");
+    case Print: return veli18ndc("ornel6", "@action:inmenu", "&Print…");
+    case PrintPreview: return veli18ndc("ornel6", "@action:inmenu", "Print Previe&w");
+    case Mail: return veli18ndc("ornel6", "@action:inmenu", "&Mail…");
+    case Quit: return veli18ndc("ornel6", "@action:inmenu", "&Quit");
+    case Undo: return veli18ndc("ornel6", "@action:inmenu", "&Undo");
+    case Redo: return veli18ndc("ornel6", "@action:inmenu", "Re&do");
+    case Cut: return veli18ndc("ornel6", "@action:inmenu", "Cu&t");
+    case Copy: return veli18ndc("ornel6", "@action:inmenu", "&Copy");
+    case Paste: return veli18ndc("ornel6", "@action:inmenu", "&Paste");
+    case SelectAll: return veli18ndc("ornel6", "@action:inmenu", "Select &All");
+    case Deselect: return veli18ndc("ornel6", "@action:inmenu", "Dese&lect");
+    case Find: return veli18ndc("ornel6", "@action:inmenu", "&Find…");
+    case FindNext: return veli18ndc("ornel6", "@action:inmenu", "Find &Next");
+    case FindPrev: return veli18ndc("ornel6", "@action:inmenu", "Find Pre&vious");
+    case Replace: return veli18ndc("ornel6", "@action:inmenu", "&Replace…");
+    case ActualSize: return veli18ndc("ornel6", "@action:inmenu View", "Zoom to &Actual Size");
+    case FitToPage: return veli18ndc("ornel6", "@action:inmenu View", "&Fit to Page");
+    case FitToWidth: return veli18ndc("ornel6", "@action:inmenu View", "Fit to Page &Width");
+    case FitToHeight: return veli18ndc("ornel6", "@action:inmenu View", "Fit to Page &Height");
+    case ZoomIn: return veli18ndc("ornel6", "@action:inmenu View", "Zoom &In");
+    case ZoomOut: return veli18ndc("ornel6", "@action:inmenu View", "Zoom &Out");
+    case Zoom: return veli18ndc("ornel6", "@action:inmenu View", "&Zoom…");
+    case Redisplay: return veli18ndc("ornel6", "@action:inmenu View", "&Refresh");
+    case Up: return veli18ndc("ornel6", "@action:inmenu Go", "&Up");
+    case Back: return veli18ndc("ornel6", "@action:inmenu Go", "&Back");
+    case Forward: return veli18ndc("ornel6", "@action:inmenu Go", "&Forward");
+    case Home: return veli18ndc("ornel6", "@action:inmenu Go", "&Home");
+    case Prior: return veli18ndc("ornel6", "@action:inmenu Go", "&Previous Page");
+    case Next: return veli18ndc("ornel6", "@action:inmenu Go", "&Next Page");
+    case Goto: return veli18ndc("ornel6", "@action:inmenu Go", "&Go To…");
+    case GotoPage: return veli18ndc("ornel6", "@action:inmenu Go", "&Go to Page…");
+    case GotoLine: return veli18ndc("ornel6", "@action:inmenu Go", "&Go to Line…");
+    case FirstPage: return veli18ndc("ornel6", "@action:inmenu Go", "&First Page");
+    case LastPage: return veli18ndc("ornel6", "@action:inmenu Go", "&Last Page");
+    case DocumentBack: return veli18ndc("ornel6", "@action:inmenu Go back in document", "&Back");
+    case DocumentForward: return veli18ndc("ornel6", "@action:inmenu Go forward in document", "&Forward");
+    case AddBookmark: return veli18ndc("ornel6", "@action:inmenu", "&Add Bookmark");
+    case EditBookmarks: return veli18ndc("ornel6", "@action:inmenu", "&Edit Bookmarks…");
+    case Spelling: return veli18ndc("ornel6", "@action:inmenu", "&Spelling…");
+    case ShowMenubar: return veli18ndc("ornel6", "@action:inmenu", "Show &Menubar");
+    case ShowToolbar: return veli18ndc("ornel6", "@action:inmenu", "Show &Toolbar");
+    case ShowStatusbar: return veli18ndc("ornel6", "@action:inmenu", "Show St&atusbar");
+    case KeyBindings: return veli18ndc("ornel6", "@action:inmenu", "Configure Keyboard S&hortcuts…");
+    case Preferences: return veli18ndc("ornel6", "@action:inmenu", "&Configure %1…").subs(applicationDisplayName());
+    case ConfigureToolbars: return veli18ndc("ornel6", "@action:inmenu", "Configure Tool&bars…");
+    case HelpContents: return veli18ndc("ornel6", "@action:inmenu", "%1 &Handbook").subs(applicationDisplayName());
+    case WhatsThis: return veli18ndc("ornel6", "@action:inmenu", "What's &This?");
+    case ReportBug: return veli18ndc("ornel6", "@action:inmenu", "&Report Bug…");
+    case AboutApp: return veli18ndc("ornel6", "@action:inmenu", "&About %1").subs(applicationDisplayName());
+    case AboutHalvo: return veli18ndc("ornel6", "@action:inmenu", "About &Halvo");
+    case Help: return veli18ndc("ornel6", "@action:inmenu", "&Help");
+    case SaveOptions: return veli18ndc("ornel6", "@action:inmenu", "&Save Settings");
+    case ConfigureNotifications: return veli18ndc("ornel6", "@action:inmenu", "Configure &Notifications…");
+    case SwitchApplicationLanguage: return veli18ndc("ornel6", "@action:inmenu", "Configure &Language…");
+    case Clear: return veli18ndc("ornel6", "@action:inmenu", "C&lear");
+    case SaveAll: return veli18ndc("ornel6", "@action:inmenu", "Save A&ll");
+    case CloseAll: return veli18ndc("ornel6", "@action:inmenu", "Close All");
+    case Donate: return veli18ndc("ornel6", "@action:inmenu", "&Donate");
+    case RevertAll: return veli18ndc("ornel6", "@action:inmenu", "Revert All");
+    case FullScreen: return veli18ndc("ornel6", "@action:inmenu", "F&ull Screen Mode");
+    case DeleteFile: return veli18ndc("ornel6", "@action:inmenu", "&Delete");
+    case RenameFile: return veli18ndc("ornel6", "@action:inmenu", "&Rename…");
+    case MoveToTrash: return veli18ndc("ornel6", "@action:inmenu", "&Move to Trash");
+    case GameNew: return veli18ndc("ornel6", "@action:inmenu Game", "&New");
+    case GameLoad: return veli18ndc("ornel6", "@action:inmenu Game", "&Load…");
+    case GameLoadRecent: return veli18ndc("ornel6", "@action:inmenu Game", "Load &Recent");
+    case GameRestart: return veli18ndc("ornel6", "@action:inmenu Game", "Restart &Game");
+    case GameSave: return veli18ndc("ornel6", "@action:inmenu Game", "&Save");
+    case GameSaveAs: return veli18ndc("ornel6", "@action:inmenu Game", "Save &As…");
+    case GameEnd: return veli18ndc("ornel6", "@action:inmenu Game", "&End Game");
+    case GamePause: return veli18ndc("ornel6", "@action:inmenu Game", "Pa&use");
+    case GameHighscores: return veli18ndc("ornel6", "@action:inmenu Game", "Show &High Scores");
+    case GameClearHighscores: return veli18ndc("ornel6", "@action:inmenu Game", "&Clear High Scores");
+    case GameStatistics: return veli18ndc("ornel6", "@action:inmenu Game", "Show Statistics");
+    case GameClearStatistics: return veli18ndc("ornel6", "@action:inmenu Game", "Clear Statistics");
+    case GamePrint: return veli18ndc("ornel6", "@action:inmenu Game", "&Print…");
+    case GamePrintPreview: return veli18ndc("ornel6", "@action:inmenu Game", "Print Previe&w");
+    case GameQuit: return veli18ndc("ornel6", "@action:inmenu Game", "&Quit");
+    case MoveRepeat: return veli18ndc("ornel6", "@action:inmenu Game move", "Repeat");
+    case MoveUndo: return veli18ndc("ornel6", "@action:inmenu Game move", "Und&o");
+    case MoveRedo: return veli18ndc("ornel6", "@action:inmenu Game move", "Re&do");
+    case MoveRoll: return veli18ndc("ornel6", "@action:inmenu Game move", "&Roll Dice");
+    case MoveEndTurn: return veli18ndc("ornel6", "@action:inmenu Game move", "End Turn");
+    case MoveHint: return veli18ndc("ornel6", "@action:inmenu Game move", "&Hint");
+    case MoveDemo: return veli18ndc("ornel6", "@action:inmenu Game move", "&Demo");
+    case MoveSolve: return veli18ndc("ornel6", "@action:inmenu Game move", "&Solve");
+    case GameDifficulty: return veli18ndc("ornel6", "@action:inmenu Game", "Difficulty");
+    case ConfigureCardDecks: return veli18ndc("ornel6", "@action:inmenu Game", "Configure &Carddecks…");
+    case ConfigureHighscores: return veli18ndc("ornel6", "@action:inmenu Game", "Configure &High Scores…");
+    case ActionNone: break;
+    }
+    return VelLocalizedString();
+}
+
+VelLocalizedString actionWhatsThis(StandardAction id)
+{
+    switch (id) {
+    case New: return veli18ndc("ornel6", "@info:whatsthis", "Create new document");
+    case Open: return veli18ndc("ornel6", "@info:whatsthis", "Open an existing document");
+    case Save: return veli18ndc("ornel6", "@info:whatsthis", "Save document");
+    case Quit: return veli18ndc("ornel6", "@info:whatsthis", "Quit application");
+    case Undo: return veli18ndc("ornel6", "@info:whatsthis", "Undo last action");
+    case Redo: return veli18ndc("ornel6", "@info:whatsthis", "Redo last undone action");
+    case ShowMenubar:
+        return veli18ndc("ornel6", "@info:whatsthis",
+                         "Show Menubar<p>Shows the menubar again after it has been hidden</p>");
+    case ShowToolbar:
+        return veli18ndc("ornel6", "@info:whatsthis",
+                         "Show Toolbar<p>Shows the toolbar again after it has been hidden</p>");
+    case ShowStatusbar:
+        return veli18ndc("ornel6", "@info:whatsthis",
+                         "Show Statusbar<p>Shows the statusbar, which is the bar at the bottom of the window "
+                         "used for status information.</p>");
+    case KeyBindings:
+        return veli18ndc("ornel6", "@info:whatsthis", "Configure the keyboard shortcuts of the application.");
+    case ConfigureToolbars:
+        return veli18ndc("ornel6", "@info:whatsthis", "Configure the items on the toolbars.");
+    default: break;
+    }
+    return VelLocalizedString();
+}
+
+QAction::MenuRole menuRole(StandardAction id)
+{
+    switch (id) {
+    case Quit:
+    case GameQuit: return QAction::QuitRole;
+    case Preferences: return QAction::PreferencesRole;
+    case AboutApp: return QAction::AboutRole;
+    default: return QAction::NoRole;
+    }
+}
+} // namespace
+
+namespace VelStandardAction
+{
+QAction *create(StandardAction id, const QObject *receiver, const char *member, QObject *parent)
+{
+    const ActionInfo *entry = info(id);
+    if (!entry) {
+        return nullptr;
+    }
+
+    QAction *action = new QAction(parent);
+    action->setObjectName(QLatin1String(entry->name));
+    action->setText(actionText(id).toString());
+    const VelLocalizedString whatsThis = actionWhatsThis(id);
+    if (!whatsThis.isEmpty()) {
+        action->setWhatsThis(whatsThis.toString());
+    }
+    if (entry->icon[0]) {
+        action->setIcon(QIcon::fromTheme(QLatin1String(entry->icon)));
+    }
+    action->setCheckable(entry->checkable);
+    action->setMenuRole(menuRole(id));
+
+    const QList<QKeySequence> &shortcuts = entry->shortcut != SC::AccelNone
+        ? VelStandardShortcut::shortcut(entry->shortcut)
+        : entry->ownShortcuts;
+    if (!shortcuts.isEmpty()) {
+        // As defaults, so that the user's changes can be told apart later.
+        VelActionCollection::setDefaultShortcuts(action, shortcuts);
+    }
+
+    if (receiver && member) {
+        QObject::connect(action, SIGNAL(triggered(bool)), receiver, member);
+    }
+
+    if (auto *collection = qobject_cast<VelActionCollection *>(parent)) {
+        collection->addAction(action->objectName(), action);
+    }
+    return action;
+}
+
+QString name(StandardAction id)
+{
+    const ActionInfo *entry = info(id);
+    return entry ? QString::fromLatin1(entry->name) : QString();
+}
+
+StandardAction fromName(const QString &actionName)
+{
+    for (const ActionInfo &entry : actionTable()) {
+        if (actionName == QLatin1String(entry.name)) {
+            return entry.id;
+        }
+    }
+    return ActionNone;
+}
+
+QList<StandardAction> actionIds()
+{
+    QList<StandardAction> ids;
+    ids.reserve(actionTable().size());
+    for (const ActionInfo &entry : actionTable()) {
+        ids.append(entry.id);
+    }
+    return ids;
+}
+
+VelStandardShortcut::StandardShortcut shortcutForActionId(StandardAction id)
+{
+    const ActionInfo *entry = info(id);
+    return entry ? entry->shortcut : SC::AccelNone;
+}
+
+#define ORNEL_STANDARD_ACTION(function, kind) \
+    QAction *function(const QObject *receiver, const char *member, QObject *parent) \
+    { \
+        return create(kind, receiver, member, parent); \
+    }
+
+ORNEL_STANDARD_ACTION(openNew, New)
+ORNEL_STANDARD_ACTION(open, Open)
+ORNEL_STANDARD_ACTION(openRecent, OpenRecent)
+ORNEL_STANDARD_ACTION(save, Save)
+ORNEL_STANDARD_ACTION(saveAs, SaveAs)
+ORNEL_STANDARD_ACTION(revert, Revert)
+ORNEL_STANDARD_ACTION(close, Close)
+ORNEL_STANDARD_ACTION(print, Print)
+ORNEL_STANDARD_ACTION(printPreview, PrintPreview)
+ORNEL_STANDARD_ACTION(mail, Mail)
+ORNEL_STANDARD_ACTION(quit, Quit)
+ORNEL_STANDARD_ACTION(undo, Undo)
+ORNEL_STANDARD_ACTION(redo, Redo)
+ORNEL_STANDARD_ACTION(cut, Cut)
+ORNEL_STANDARD_ACTION(copy, Copy)
+ORNEL_STANDARD_ACTION(paste, Paste)
+ORNEL_STANDARD_ACTION(clear, Clear)
+ORNEL_STANDARD_ACTION(selectAll, SelectAll)
+ORNEL_STANDARD_ACTION(deselect, Deselect)
+ORNEL_STANDARD_ACTION(find, Find)
+ORNEL_STANDARD_ACTION(findNext, FindNext)
+ORNEL_STANDARD_ACTION(findPrev, FindPrev)
+ORNEL_STANDARD_ACTION(replace, Replace)
+ORNEL_STANDARD_ACTION(zoomIn, ZoomIn)
+ORNEL_STANDARD_ACTION(zoomOut, ZoomOut)
+ORNEL_STANDARD_ACTION(home, Home)
+ORNEL_STANDARD_ACTION(back, Back)
+ORNEL_STANDARD_ACTION(forward, Forward)
+ORNEL_STANDARD_ACTION(fullScreen, FullScreen)
+ORNEL_STANDARD_ACTION(showMenubar, ShowMenubar)
+ORNEL_STANDARD_ACTION(showToolbar, ShowToolbar)
+ORNEL_STANDARD_ACTION(showStatusbar, ShowStatusbar)
+ORNEL_STANDARD_ACTION(keyBindings, KeyBindings)
+ORNEL_STANDARD_ACTION(preferences, Preferences)
+ORNEL_STANDARD_ACTION(configureToolbars, ConfigureToolbars)
+ORNEL_STANDARD_ACTION(configureNotifications, ConfigureNotifications)
+ORNEL_STANDARD_ACTION(switchApplicationLanguage, SwitchApplicationLanguage)
+ORNEL_STANDARD_ACTION(helpContents, HelpContents)
+ORNEL_STANDARD_ACTION(whatsThis, WhatsThis)
+ORNEL_STANDARD_ACTION(reportBug, ReportBug)
+ORNEL_STANDARD_ACTION(aboutApp, AboutApp)
+ORNEL_STANDARD_ACTION(aboutHalvo, AboutHalvo)
+ORNEL_STANDARD_ACTION(donate, Donate)
+ORNEL_STANDARD_ACTION(deleteFile, DeleteFile)
+ORNEL_STANDARD_ACTION(renameFile, RenameFile)
+ORNEL_STANDARD_ACTION(moveToTrash, MoveToTrash)
+
+#undef ORNEL_STANDARD_ACTION
+}
