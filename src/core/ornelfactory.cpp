@@ -145,6 +145,7 @@ bool OrnelFactory::saveConfigFile(const QDomDocument &doc, const QString &filena
     return HalvoPrivate::saveDocumentFile(doc, filename, componentName);
 }
 
+// HalvoPrivate::actionPropertiesElement(doc, false) looks it up without creating one.
 QDomElement OrnelFactory::actionPropertiesElement(QDomDocument &doc)
 {
     return HalvoPrivate::actionPropertiesElement(doc, true);
