@@ -308,36 +308,13 @@ void ContainerEntry::removeChild(ContainerEntry *child)
     delete child;
 }
 
-// A client deleted while plugged: its widgets stay, but nothing in the tree
-// may point to it any more.
-void ContainerEntry::forgetClient(OrnelClient *gone)
-{
-    if (client == gone) {
-        client = nullptr;
-    }
-    for (auto it = shares.begin(); it != shares.end();) {
-        if ((*it)->client != gone) {
-            ++it;
-            continue;
-        }
-        if (auto *bar = qobject_cast<VelToolBar *>(container.data())) {
-            bar->removeOrnelClient(gone);
-        }
-        delete *it;
-        it = shares.erase(it);
-    }
-    for (ContainerEntry *child : std::as_const(children)) {
-        child->forgetClient(gone);
-    }
-}
-
-void ContainerEntry::clearClients()
+void ContainerEntry::collectClients(QList<OrnelClient *> &result) const
 {
     if (client) {
-        client->setFactory(nullptr);
+        result.append(client);
     }
-    for (ContainerEntry *child : std::as_const(children)) {
-        child->clearClients();
+    for (const ContainerEntry *child : children) {
+        child->collectClients(result);
     }
 }
 

@@ -110,9 +110,9 @@ public:
 
     // Takes the child out of the tree, closing the gap it leaves; widgets stay.
     void removeChild(ContainerEntry *child);
-    void forgetClient(OrnelClient *client);
 
-    void clearClients();
+    // The creating clients of this entry and all below it, depth first.
+    void collectClients(QList<OrnelClient *> &result) const;
     ContainerEntry *findEntry(const QString &name, bool byTag, OrnelClient *client, bool includeSelf);
     void collectContainers(const QString &tagName, QList<QWidget *> &result) const;
 };

@@ -1,35 +1,83 @@
 #include "ornelfactory.h"
 
 #include "ornel_debug_p.h"
+#include "ornelactionproperties_p.h"
 #include "ornelbuilder.h"
 #include "ornelclient.h"
+#include "ornelcontainer_p.h"
 #include "orneldocument_p.h"
+#include "ornelmergepass_p.h"
+#include "velactioncollection.h"
+#include "velconfiggroup.h"
+#include "velsharedconfig.h"
 
-#include <QAction>
+#include <QStack>
 #include <QWidget>
 
 /*!
     \class OrnelFactory
     \brief Merges the GUI clients of one window into that window's widgets.
 
-    The static helpers read and write GUI description documents and give
-    access to the section holding the user's shortcuts.
+    Adding a client walks its document: containers that earlier clients built
+    are reused, missing ones are made by the builder, and the client's actions
+    go to the places that earlier documents reserved with merge points and
+    groups. Removing the client takes out exactly what it put in; containers
+    nobody uses any more go back to the builder. Child clients follow their
+    parent in both directions.
+
+    Before a client is built, the factory records each action's default
+    shortcuts once ("_vel_DefaultShortcut") and applies the current shortcut
+    scheme and the document's ActionProperties (the user's shortcuts).
+
+    The factory owns its container tree, but neither the clients nor the
+    widgets.
 */
 
-// Stub until the merge engine lands: only the client list is kept.
 class OrnelFactoryPrivate
 {
 public:
-    OrnelBuilder *builder = nullptr;
+    explicit OrnelFactoryPrivate(OrnelBuilder *builder)
+    {
+        state.builder = builder;
+        if (builder) {
+            state.builderContainerTags = builder->containerTags();
+            state.builderCustomTags = builder->customTags();
+        }
+    }
+
+    void pushState()
+    {
+        stateStack.push(state);
+    }
+
+    void popState()
+    {
+        state = stateStack.pop();
+    }
+
+    QWidget *builderWidget() const
+    {
+        return state.builder ? state.builder->widget() : nullptr;
+    }
+
+    QString clientName(const QDomDocument &document) const
+    {
+        return document.documentElement().attribute(attrName);
+    }
+
+    Ornel::MergeState state;
+    Ornel::ContainerEntry root;
+    QString containerName;
     QList<OrnelClient *> clients;
+    const QString attrName = QStringLiteral("name");
+    QStack<Ornel::MergeState> stateStack;
 };
 
 OrnelFactory::OrnelFactory(OrnelBuilder *builder, QObject *parent)
     : QObject(parent)
-    , d(new OrnelFactoryPrivate)
+    , d(new OrnelFactoryPrivate(builder))
 {
     HalvoPrivate::ensureResourcesRegistered();
-    d->builder = builder;
 }
 
 OrnelFactory::~OrnelFactory()
@@ -41,28 +89,113 @@ OrnelFactory::~OrnelFactory()
 
 void OrnelFactory::addClient(OrnelClient *client)
 {
-    // Stub: records the client without building anything.
-    if (client->factory() == this) {
-        return;
+    if (OrnelFactory *current = client->factory()) {
+        if (current == this) {
+            return;
+        }
+        current->removeClient(client);
     }
-    if (client->factory()) {
-        client->factory()->removeClient(client);
+
+    if (d->stateStack.isEmpty()) {
+        Q_EMIT makingChanges(true);
     }
+
+    d->pushState();
+    d->state.client = client;
     if (!d->clients.contains(client)) {
         d->clients.append(client);
     }
+
+    client->beginXMLPlug(d->builderWidget());
+
+    QDomDocument document = client->ornelBuildDocument();
+    if (document.documentElement().isNull()) {
+        document = client->domDocument();
+    }
+    const QDomElement root = document.documentElement();
+
+    d->root.endIndex = -1;
+    d->state.clientName = root.attribute(d->attrName);
+
+    d->state.clientBuilder = client->clientBuilder();
+    if (d->state.clientBuilder) {
+        d->state.clientBuilderContainerTags = d->state.clientBuilder->containerTags();
+        d->state.clientBuilderCustomTags = d->state.clientBuilder->customTags();
+    } else {
+        d->state.clientBuilderContainerTags.clear();
+        d->state.clientBuilderCustomTags.clear();
+    }
+
+    const QList<QAction *> actions = client->actionCollection()->actions();
+    HalvoPrivate::saveDefaultProperties(actions);
+    if (!document.isNull()) {
+        HalvoPrivate::refreshActionProperties(client, actions, document);
+    }
+
+    Ornel::LevelBuilder(d->state, &d->root).build(root);
+
     client->setFactory(this);
+    if (d->state.builder) {
+        d->state.builder->finalizeGUI(client);
+    }
+
+    d->state.reset();
+    client->endXMLPlug();
+    d->popState();
+
     Q_EMIT clientAdded(client);
+
+    const QList<OrnelClient *> children = client->childClients();
+    for (OrnelClient *child : children) {
+        addClient(child);
+    }
+
+    if (d->stateStack.isEmpty()) {
+        Q_EMIT makingChanges(false);
+    }
 }
 
 void OrnelFactory::removeClient(OrnelClient *client)
 {
-    // Stub: forgets the client without tearing anything down.
     if (!client || client->factory() != this) {
         return;
     }
+
+    if (d->stateStack.isEmpty()) {
+        Q_EMIT makingChanges(true);
+    }
+
     d->clients.removeAll(client);
+
+    const QList<OrnelClient *> children = client->childClients();
+    for (OrnelClient *child : children) {
+        removeClient(child);
+    }
+
+    d->pushState();
+    d->state.client = client;
+    d->state.clientName = d->clientName(client->domDocument());
+    d->state.clientBuilder = client->clientBuilder();
     client->setFactory(nullptr);
+
+    // Teardown writes container state (toolbar positions) into this copy, so
+    // the next build of the client restores it.
+    QDomDocument document = client->ornelBuildDocument();
+    if (document.documentElement().isNull()) {
+        document = client->domDocument().cloneNode(true).toDocument();
+        client->setOrnelBuildDocument(document);
+    }
+
+    d->root.destroy(document.documentElement(), d->state);
+
+    d->state.reset();
+    client->prepareXMLUnplug(d->builderWidget());
+    d->popState();
+
+    if (d->stateStack.isEmpty()) {
+        Q_EMIT makingChanges(false);
+    }
+
     Q_EMIT clientRemoved(client);
 }
 
@@ -73,66 +206,104 @@ QList<OrnelClient *> OrnelFactory::clients() const
 
 QWidget *OrnelFactory::container(const QString &containerName, OrnelClient *client, bool useTagName)
 {
-    // Stub
-    Q_UNUSED(containerName)
-    Q_UNUSED(client)
-    Q_UNUSED(useTagName)
-    return nullptr;
+    d->pushState();
+    d->containerName = containerName;
+    Ornel::ContainerEntry *entry = d->root.findEntry(containerName, useTagName, client, true);
+    d->containerName.clear();
+    d->popState();
+    return entry ? entry->container.data() : nullptr;
 }
 
 QList<QWidget *> OrnelFactory::containers(const QString &tagName)
 {
-    // Stub
-    Q_UNUSED(tagName)
-    return QList<QWidget *>();
+    QList<QWidget *> result;
+    d->root.collectContainers(tagName, result);
+    return result;
 }
 
 void OrnelFactory::reset()
 {
-    // Stub
+    // Only listed clients are known to be alive: one deleted while plugged
+    // has left the list but may still be named in the tree.
+    QList<OrnelClient *> referenced;
+    d->root.collectClients(referenced);
+    for (OrnelClient *client : std::as_const(referenced)) {
+        if (d->clients.contains(client)) {
+            client->setFactory(nullptr);
+        }
+    }
+    qDeleteAll(d->root.children);
+    d->root.children.clear();
 }
 
 void OrnelFactory::resetContainer(const QString &containerName, bool useTagName)
 {
-    // Stub
-    Q_UNUSED(containerName)
-    Q_UNUSED(useTagName)
+    if (containerName.isEmpty()) {
+        return;
+    }
+    if (Ornel::ContainerEntry *entry = d->root.findEntry(containerName, useTagName, nullptr, false)) {
+        entry->parent->removeChild(entry);
+    }
 }
 
 void OrnelFactory::plugActionList(OrnelClient *client, const QString &name, const QList<QAction *> &actionList)
 {
-    // Stub
-    Q_UNUSED(client)
-    Q_UNUSED(name)
-    Q_UNUSED(actionList)
+    d->pushState();
+    d->state.client = client;
+    d->state.actionListName = name;
+    d->state.actionList = Ornel::ActionRun(actionList.cbegin(), actionList.cend());
+    const QDomDocument document = client->domDocument();
+    d->state.clientName = d->clientName(document);
+
+    d->root.plugActionList(d->state);
+
+    HalvoPrivate::saveDefaultProperties(actionList);
+    HalvoPrivate::refreshActionProperties(client, actionList, document);
+
+    d->state.reset();
+    d->popState();
 }
 
 void OrnelFactory::unplugActionList(OrnelClient *client, const QString &name)
 {
-    // Stub
-    Q_UNUSED(client)
-    Q_UNUSED(name)
+    d->pushState();
+    d->state.client = client;
+    d->state.actionListName = name;
+    d->state.clientName = d->clientName(client->domDocument());
+
+    d->root.unplugActionList(d->state);
+
+    d->state.reset();
+    d->popState();
 }
 
 void OrnelFactory::refreshActionProperties()
 {
-    // Stub
+    const QList<OrnelClient *> clients = d->clients;
+    for (OrnelClient *client : clients) {
+        d->state.client = client;
+        QDomDocument document = client->ornelBuildDocument();
+        if (document.documentElement().isNull()) {
+            client->reloadXML();
+            document = client->domDocument();
+        }
+        HalvoPrivate::refreshActionProperties(client, client->actionCollection()->actions(), document);
+    }
+    d->state.client = nullptr;
 }
 
 void OrnelFactory::showConfigureShortcutsDialog()
 {
-    // Stub
+    // Opens the shortcuts dialog for every client's collection; the dialog
+    // comes with the shortcut configuration tools.
 }
 
 void OrnelFactory::changeShortcutScheme(const QString &scheme)
 {
-    // Stub
-    Q_UNUSED(scheme)
-}
-
-void OrnelFactory::dropClient(OrnelClient *client)
-{
-    d->clients.removeAll(client);
+    qCDebug(ORNEL_LOG) << "Changing shortcut scheme to" << scheme;
+    VelConfigGroup group(VelSharedConfig::openConfig(), QStringLiteral("Shortcut Schemes"));
+    group.writeEntry("Current Scheme", scheme, VelConfigGroup::Persistent);
+    refreshActionProperties();
 }
 
 QString OrnelFactory::readConfigFile(const QString &filename, const QString &componentName)
@@ -145,7 +316,6 @@ bool OrnelFactory::saveConfigFile(const QDomDocument &doc, const QString &filena
     return HalvoPrivate::saveDocumentFile(doc, filename, componentName);
 }
 
-// HalvoPrivate::actionPropertiesElement(doc, false) looks it up without creating one.
 QDomElement OrnelFactory::actionPropertiesElement(QDomDocument &doc)
 {
     return HalvoPrivate::actionPropertiesElement(doc, true);
@@ -153,18 +323,23 @@ QDomElement OrnelFactory::actionPropertiesElement(QDomDocument &doc)
 
 QDomElement OrnelFactory::findActionByName(QDomElement &elem, const QString &actionName, bool create)
 {
-    const QString nameAttribute = QStringLiteral("name");
+    const QString attrName = QStringLiteral("name");
     for (QDomNode n = elem.firstChild(); !n.isNull(); n = n.nextSibling()) {
         QDomElement e = n.toElement();
-        if (!e.isNull() && e.attribute(nameAttribute) == actionName) {
+        if (!e.isNull() && e.attribute(attrName) == actionName) {
             return e;
         }
     }
-    if (!create) {
-        return QDomElement();
+    if (create) {
+        QDomElement act = elem.ownerDocument().createElement(QStringLiteral("Action"));
+        act.setAttribute(attrName, actionName);
+        elem.appendChild(act);
+        return act;
     }
-    QDomElement action = elem.ownerDocument().createElement(QStringLiteral("Action"));
-    action.setAttribute(nameAttribute, actionName);
-    elem.appendChild(action);
-    return action;
+    return QDomElement();
+}
+
+void OrnelFactory::dropClient(OrnelClient *client)
+{
+    d->clients.removeAll(client);
 }

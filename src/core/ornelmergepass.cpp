@@ -125,6 +125,9 @@ QWidget *LevelBuilder::createWidget(const QDomElement &element, int index, QActi
             return widget;
         }
     }
+    if (!state.builder) {
+        return nullptr;
+    }
     OrnelClient *previous = state.builder->builderClient();
     state.builder->setBuilderClient(state.client);
     QWidget *widget = state.builder->createContainer(parentWidget, index, element, containerAction);

@@ -1,0 +1,177 @@
+#include "ornelactionproperties_p.h"
+
+#include "ornel_debug_p.h"
+#include "ornelclient.h"
+#include "orneldocument_p.h"
+#include "velshortcutschemes_p.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNamedNodeMap>
+#include <QFile>
+#include <QIcon>
+#include <QKeySequence>
+
+namespace HalvoPrivate
+{
+
+static const char defaultShortcutProperty[] = "_vel_DefaultShortcut";
+static const char defaultShortcutsProperty[] = "defaultShortcuts";
+
+static QString defaultSchemeName()
+{
+    return QStringLiteral("Default");
+}
+
+void saveDefaultProperties(const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        if (!action || action->property(defaultShortcutProperty).isValid()) {
+            continue;
+        }
+        const QList<QKeySequence> defaults = action->property(defaultShortcutsProperty).value<QList<QKeySequence>>();
+        const QList<QKeySequence> active = action->shortcuts();
+        if (!active.isEmpty() && defaults.isEmpty()) {
+            qCCritical(ORNEL_LOG) << "Shortcut for action " << action->objectName() << action->text()
+                                  << "set with QAction::setShortcut()! Use VelActionCollection::setDefaultShortcut(s) instead.";
+            action->setProperty(defaultShortcutProperty, QVariant::fromValue(active));
+        } else {
+            action->setProperty(defaultShortcutProperty, QVariant::fromValue(defaults));
+        }
+    }
+}
+
+void refreshActionProperties(OrnelClient *client, const QList<QAction *> &actions, const QDomDocument &document)
+{
+    const QString scheme = VelShortcutSchemes::currentShortcutSchemeName();
+    if (scheme == defaultSchemeName()) {
+        for (QAction *action : actions) {
+            if (!action) {
+                continue;
+            }
+            const QVariant saved = action->property(defaultShortcutProperty);
+            if (saved.isValid()) {
+                const QList<QKeySequence> defaults = saved.value<QList<QKeySequence>>();
+                action->setShortcuts(defaults);
+                action->setProperty(defaultShortcutsProperty, QVariant::fromValue(defaults));
+            } else {
+                action->setShortcuts(QList<QKeySequence>());
+            }
+        }
+    } else {
+        applyShortcutScheme(scheme, client, actions);
+    }
+
+    QDomDocument doc = document;
+    const QDomElement properties = actionPropertiesElement(doc, false);
+    if (!properties.isNull()) {
+        applyActionProperties(properties, client, ShortcutOption::ActiveOnly);
+    }
+}
+
+void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        if (action) {
+            action->setShortcuts(QList<QKeySequence>());
+            action->setProperty(defaultShortcutsProperty, QVariant::fromValue(QList<QKeySequence>()));
+        }
+    }
+
+    const QString componentName = client->componentName();
+    QString fileName = VelShortcutSchemes::shortcutSchemeFileName(componentName, scheme);
+    if (fileName.isEmpty()) {
+        fileName = VelShortcutSchemes::applicationShortcutSchemeFileName(scheme);
+    }
+    if (fileName.isEmpty()) {
+        qCWarning(ORNEL_LOG) << componentName << ": shortcut scheme file not found:" << scheme << "after trying"
+                             << QCoreApplication::applicationName() << "and" << componentName;
+        return;
+    }
+
+    QDomDocument document;
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly)) {
+        qCDebug(ORNEL_LOG) << componentName << ": found shortcut scheme XML" << fileName;
+        document.setContent(&file);
+    }
+    if (document.isNull()) {
+        return;
+    }
+    const QDomElement properties = document.documentElement().namedItem(QStringLiteral("ActionProperties")).toElement();
+    if (!properties.isNull()) {
+        applyActionProperties(properties, client, ShortcutOption::SetDefault);
+    }
+}
+
+// The attribute's text as a value of the property's type.
+static QVariant convertedValue(const QMetaType &type, const QString &value)
+{
+    bool ok = false;
+    switch (type.id()) {
+    case QMetaType::UInt: {
+        const uint number = value.toUInt(&ok);
+        return ok ? number : 0u;
+    }
+    case QMetaType::Int: {
+        const int number = value.toInt(&ok);
+        return ok ? number : 0;
+    }
+    default:
+        return value;
+    }
+}
+
+void applyActionProperties(const QDomElement &properties, OrnelClient *client, ShortcutOption option)
+{
+    for (QDomElement e = properties.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName().compare(u"action", Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        QAction *action = client->action(e);
+        if (!action) {
+            continue;
+        }
+
+        const QDomNamedNodeMap attributes = e.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr attribute = attributes.item(i).toAttr();
+            if (attribute.isNull()) {
+                continue;
+            }
+            QString name = attribute.name();
+            const QString value = attribute.value();
+            if (name.compare(u"accel", Qt::CaseInsensitive) == 0) {
+                name = QStringLiteral("shortcut");
+            }
+            if (name.compare(u"name", Qt::CaseInsensitive) == 0) {
+                continue;
+            }
+            if (name.compare(u"icon", Qt::CaseInsensitive) == 0) {
+                action->setIcon(QIcon::fromTheme(value));
+                continue;
+            }
+
+            const QByteArray propertyName = name.toLatin1();
+            const QMetaType type = action->property(propertyName.constData()).metaType();
+            if (type.id() == QMetaType::QKeySequence) {
+                if (name != u"globalShortcut") {
+                    const QList<QKeySequence> shortcuts = QKeySequence::listFromString(value, QKeySequence::PortableText);
+                    action->setShortcuts(shortcuts);
+                    if (option == ShortcutOption::SetDefault) {
+                        action->setProperty(defaultShortcutsProperty, QVariant::fromValue(shortcuts));
+                    }
+                }
+                continue;
+            }
+
+            if (!action->setProperty(propertyName.constData(), convertedValue(type, value))) {
+                qCWarning(ORNEL_LOG).noquote() << "Error: Unknown action property " << name << " will be ignored!";
+            }
+        }
+    }
+}
+
+}

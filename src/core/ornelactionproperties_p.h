@@ -1,0 +1,30 @@
+// This file is not part of the Ornel API. It may change without notice.
+#ifndef ORNELACTIONPROPERTIES_P_H
+#define ORNELACTIONPROPERTIES_P_H
+
+#include "ornel_export_p.h"
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QDomDocument;
+class QDomElement;
+class OrnelClient;
+
+// Shortcuts and other action properties applied from documents and scheme
+// files while a client is plugged.
+namespace HalvoPrivate
+{
+enum class ShortcutOption {
+    ActiveOnly, // documents: the user's shortcuts replace the active ones
+    SetDefault, // scheme files: they become the defaults as well
+};
+
+void saveDefaultProperties(const QList<QAction *> &actions);
+void refreshActionProperties(OrnelClient *client, const QList<QAction *> &actions, const QDomDocument &document);
+void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList<QAction *> &actions);
+void applyActionProperties(const QDomElement &properties, OrnelClient *client, ShortcutOption option);
+}
+
+#endif
