@@ -1,8 +1,315 @@
 #include "velmainwindow.h"
 #include "velmainwindow_p.h"
 
+#include "ornel_debug_p.h"
+#include "velaboutdata.h"
+#include "veldockresizelistener_p.h"
+#include "vellocalizedstring.h"
+#include "velmwsessionmanager_p.h"
+#include "velsharedconfig.h"
+#include "velstandardshortcut.h"
+#include "veltoolbar.h"
+#include "velwindowconfig.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+
+/*!
+    \class VelMainWindow
+    \brief A main window that keeps its size, layout and bars between runs.
+
+    The window stores its size and position, the dock and toolbar layout, the
+    visibility of menu bar and status bar and each toolbar's appearance in
+    configuration groups. With setAutoSaveSettings() it applies the stored
+    settings at once and saves them again whenever they change:
+
+    \code
+    toolbar moved ──► DockResizeListener ──► settings timer (500 ms, restarted)
+    toolbar style ──► setSettingsDirty() ──────────────► saveAutoSaveSettings()
+    window resized ─► size timer (500 ms, restarted) ──► size into state config
+    close ──────────► pending saves run at once
+    \endcode
+
+    Size, position and the dock layout ("State") go to the state
+    configuration, the rest to the group given. Windows name themselves
+    uniquely when first polished and take part in session management.
+*/
+
+namespace
+{
+QList<VelMainWindow *> &windowList()
+{
+    static QList<VelMainWindow *> list;
+    return list;
+}
+
+const QString enabledText()
+{
+    return QStringLiteral("Enabled");
+}
+
+const QString disabledText()
+{
+    return QStringLiteral("Disabled");
+}
+
+QStatusBar *directStatusBar(const QMainWindow *window)
+{
+    return window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QMenuBar *directMenuBar(const QMainWindow *window)
+{
+    QMenuBar *bar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    return bar && !bar->isNativeMenuBar() ? bar : nullptr;
+}
+
+// A bar that is hidden, or whose entry has a system default, is written; a
+// visible one otherwise leaves no entry.
+void saveBarVisibility(QWidget *bar, VelConfigGroup &cg, const char *key)
+{
+    const QString name = QLatin1String(key);
+    if (bar->isHidden() || cg.hasDefault(name)) {
+        cg.writeEntry(name, bar->isHidden() ? disabledText() : enabledText(), VelConfigGroup::Persistent);
+    } else {
+        cg.revertToDefault(name, VelConfigGroup::WriteConfigFlags());
+    }
+}
+
+QString toolBarGroupName(const VelToolBar *toolBar, int number)
+{
+    if (toolBar->objectName().isEmpty()) {
+        return QStringLiteral("Toolbar%1").arg(number);
+    }
+    return QLatin1String("Toolbar ") + toolBar->objectName();
+}
+}
+
+QString HalvoPrivate::uniqueWindowName(const QString &name, const QWidget *window)
+{
+    QString base;
+    QString candidate;
+    bool reuseNumber = false;
+    const int hash = name.lastIndexOf(u'#');
+    if (name.isEmpty()) {
+        base = QStringLiteral("MainWindow#");
+        candidate = base + u'1';
+    } else if (name.endsWith(u'#')) {
+        base = name;
+        candidate = name + u'1';
+    } else if (hash > 0 && hash < name.size() - 1
+               && std::all_of(name.cbegin() + hash + 1, name.cend(), [](QChar c) { return c.isDigit(); })) {
+        candidate = name;
+        reuseNumber = true;
+    } else {
+        base = name;
+        candidate = name;
+    }
+
+    const QList<QWidget *> topLevels = QApplication::topLevelWidgets();
+    auto taken = [&](const QString &wanted) {
+        return std::any_of(topLevels.cbegin(), topLevels.cend(), [&](const QWidget *widget) {
+            return widget != window && widget->objectName() == wanted;
+        });
+    };
+    int counter = 1;
+    while (taken(candidate)) {
+        if (reuseNumber) {
+            // Viewer#2 taken: count again from Viewer#1.
+            base = name.left(name.size() - 1);
+            counter = 0;
+            reuseNumber = false;
+        }
+        ++counter;
+        candidate = base + QString::number(counter);
+    }
+    return candidate;
+}
+
+QString HalvoPrivate::windowDbusName(const QString &applicationName, const QString &objectName)
+{
+    QString path = u'/' + applicationName + u'/' + QString(objectName).replace(u'/', u'_');
+    for (QChar &c : path) {
+        const char low = char(c.unicode() & 0xff);
+        const bool allowed = (low >= 'a' && low <= 'z') || (low >= 'A' && low <= 'Z') || (low >= '0' && low <= '9')
+            || low == '/' || low == '_';
+        if (!allowed) {
+            c = u'_';
+        }
+    }
+    return path;
+}
+
 VelMainWindowPrivate::VelMainWindowPrivate() = default;
+
 VelMainWindowPrivate::~VelMainWindowPrivate() = default;
+
+QString VelMainWindowPrivate::settingsTimerName()
+{
+    return QStringLiteral("_vel_settingsSaveTimer");
+}
+
+QString VelMainWindowPrivate::sizeTimerName()
+{
+    return QStringLiteral("_vel_sizeSaveTimer");
+}
+
+void VelMainWindowPrivate::init(VelMainWindow *window)
+{
+    q = window;
+    q->setAnimated(q->style()->styleHint(QStyle::SH_Widget_Animate, nullptr, q) != 0);
+    q->setAttribute(Qt::WA_DeleteOnClose);
+
+    windowHelpMenu = nullptr;
+    HalvoPrivate::VelMWSessionManager::ensureInstance();
+    windowList().append(q);
+
+    if (QIcon::fallbackThemeName().isEmpty()) {
+        QIcon::setFallbackThemeName(QStringLiteral("quarl"));
+    }
+
+    VelAboutData aboutData = VelAboutData::applicationData();
+    if (aboutData.translators().isEmpty()) {
+        // From the application's own catalog: it names who translated the application.
+        aboutData.setTranslator(veli18ndc(nullptr, "NAME OF TRANSLATORS", "Your names").toString(),
+                                veli18ndc(nullptr, "EMAIL OF TRANSLATORS", "Your emails").toString());
+        VelAboutData::setApplicationData(aboutData);
+    }
+
+    settingsSaveTimer = nullptr;
+    sizeSaveTimer = nullptr;
+    autoSaveSettings = false;
+    settingsDirty = false;
+    autoSaveSize = true;
+    resizeListener = new HalvoPrivate::DockResizeListener(q);
+    dirtyTrackingOn = true;
+    storedSizeApplied = false;
+    closeAcceptedAtOnce = false;
+    // The tooltip helper joins the application's event filters here once it exists.
+}
+
+void VelMainWindowPrivate::polish()
+{
+    const QString name = HalvoPrivate::uniqueWindowName(q->objectName(), q);
+    q->setObjectName(name);
+    if (q->isWindow()) {
+        q->winId();
+        q->setWindowRole(name);
+    }
+    dbusName = HalvoPrivate::windowDbusName(QCoreApplication::applicationName(), name);
+}
+
+QTimer *VelMainWindowPrivate::settingsTimer()
+{
+    if (!settingsSaveTimer) {
+        settingsSaveTimer = new QTimer(q);
+        settingsSaveTimer->setObjectName(settingsTimerName());
+        settingsSaveTimer->setInterval(500);
+        settingsSaveTimer->setSingleShot(true);
+        QObject::connect(settingsSaveTimer, &QTimer::timeout, q, &VelMainWindow::saveAutoSaveSettings);
+    }
+    return settingsSaveTimer;
+}
+
+QTimer *VelMainWindowPrivate::sizeTimer()
+{
+    if (!sizeSaveTimer) {
+        sizeSaveTimer = new QTimer(q);
+        sizeSaveTimer->setObjectName(sizeTimerName());
+        sizeSaveTimer->setInterval(500);
+        sizeSaveTimer->setSingleShot(true);
+        QObject::connect(sizeSaveTimer, &QTimer::timeout, q, &VelMainWindow::_vel_slotSaveAutoSaveSize);
+    }
+    return sizeSaveTimer;
+}
+
+VelConfigGroup &VelMainWindowPrivate::ensureStateGroup()
+{
+    if (!stateConfigGroup.isValid()) {
+        stateConfigGroup = VelSharedConfig::openStateConfig()->group(QStringLiteral("MainWindow"));
+    }
+    return stateConfigGroup;
+}
+
+void VelMainWindowPrivate::setSettingsDirty(CallCompression compression)
+{
+    if (!dirtyTrackingOn) {
+        return;
+    }
+    settingsDirty = true;
+    if (!autoSaveSettings) {
+        return;
+    }
+    if (compression == CompressCalls) {
+        settingsTimer()->start();
+    } else {
+        q->saveAutoSaveSettings();
+    }
+}
+
+void VelMainWindowPrivate::watchChild(QObject *child)
+{
+    if (auto *dock = qobject_cast<QDockWidget *>(child)) {
+        if (!dockConnections.contains(dock)) {
+            dockConnections.insert(dock,
+                                   {QObject::connect(dock, &QDockWidget::dockLocationChanged, q,
+                                                     &VelMainWindow::setSettingsDirty),
+                                    QObject::connect(dock, &QDockWidget::topLevelChanged, q,
+                                                     &VelMainWindow::setSettingsDirty)});
+        }
+    } else if (!qobject_cast<VelToolBar *>(child) && !qobject_cast<QMenuBar *>(child)) {
+        return;
+    }
+    if (resizeListener) {
+        child->installEventFilter(resizeListener);
+    }
+}
+
+void VelMainWindowPrivate::unwatchChild(QObject *child)
+{
+    // The child may be half destroyed already: only its QObject part is used.
+    const QList<QMetaObject::Connection> connections = dockConnections.take(child);
+    for (const QMetaObject::Connection &connection : connections) {
+        QObject::disconnect(connection);
+    }
+    if (resizeListener) {
+        child->removeEventFilter(resizeListener);
+    }
+}
+
+HalvoPrivate::DockResizeListener::DockResizeListener(VelMainWindow *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+HalvoPrivate::DockResizeListener::~DockResizeListener() = default;
+
+bool HalvoPrivate::DockResizeListener::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        m_window->d->setSettingsDirty(VelMainWindowPrivate::CompressCalls);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 VelMainWindow::VelMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : VelMainWindow(*new VelMainWindowPrivate, parent, flags)
@@ -13,44 +320,370 @@ VelMainWindow::VelMainWindow(VelMainWindowPrivate &dd, QWidget *parent, Qt::Wind
     : QMainWindow(parent, flags)
     , d(&dd)
 {
-    d->q = this;
+    d->init(this);
 }
 
-VelMainWindow::~VelMainWindow() = default;
+VelMainWindow::~VelMainWindow()
+{
+    windowList().removeOne(this);
+    delete d->resizeListener;
+    // Children outlive this part of the window: their signals must not reach it.
+    const QList<QObject *> descendants = findChildren<QObject *>();
+    for (QObject *descendant : descendants) {
+        disconnect(descendant, nullptr, this, nullptr);
+    }
+}
 
-bool VelMainWindow::canBeRestored(int) { return false; }
-QString VelMainWindow::classNameOfToplevel(int) { return QString(); }
-QList<VelMainWindow *> VelMainWindow::memberList() { return {}; }
-bool VelMainWindow::restore(int, bool) { return false; }
-bool VelMainWindow::hasMenuBar() const { return false; }
-VelToolBar *VelMainWindow::toolBar(const QString &) { return nullptr; }
-QList<VelToolBar *> VelMainWindow::toolBars() const { return {}; }
-void VelMainWindow::setAutoSaveSettings(const QString &, bool) {}
-void VelMainWindow::setAutoSaveSettings(const VelConfigGroup &, bool) {}
-void VelMainWindow::resetAutoSaveSettings() {}
-bool VelMainWindow::autoSaveSettings() const { return false; }
-QString VelMainWindow::autoSaveGroup() const { return QString(); }
-void VelMainWindow::setStateConfigGroup(const QString &) {}
-void VelMainWindow::saveMainWindowSettings(VelConfigGroup &) {}
-void VelMainWindow::applyMainWindowSettings(const VelConfigGroup &) {}
-QString VelMainWindow::dbusName() const { return QString(); }
-bool VelMainWindow::settingsDirty() const { return false; }
-void VelMainWindow::setCaption(const QString &caption) { setPlainCaption(caption); }
-void VelMainWindow::setCaption(const QString &caption, bool) { setPlainCaption(caption); }
-void VelMainWindow::setPlainCaption(const QString &caption) { setWindowTitle(caption); }
-void VelMainWindow::appHelpActivated() {}
-void VelMainWindow::setSettingsDirty() {}
-bool VelMainWindow::event(QEvent *event) { return QMainWindow::event(event); }
-void VelMainWindow::keyPressEvent(QKeyEvent *event) { QMainWindow::keyPressEvent(event); }
-void VelMainWindow::closeEvent(QCloseEvent *event) { QMainWindow::closeEvent(event); }
-bool VelMainWindow::queryClose() { return true; }
-void VelMainWindow::saveInstanceProperties(VelConfigGroup &) {}
-void VelMainWindow::readInstanceProperties(const VelConfigGroup &) {}
-void VelMainWindow::saveGlobalProperties(VelConfig *) {}
-void VelMainWindow::readGlobalProperties(VelConfig *) {}
-void VelMainWindow::savePropertiesInternal(VelConfig *, int) {}
-bool VelMainWindow::readPropertiesInternal(VelConfig *, int) { return false; }
-void VelMainWindow::saveAutoSaveSettings() {}
-void VelMainWindow::_vel_slotSettingsChanged(int) {}
-void VelMainWindow::_vel_slotSaveAutoSaveSize() {}
-void VelMainWindow::_vel_slotSaveAutoSavePosition() {}
+QList<VelMainWindow *> VelMainWindow::memberList()
+{
+    return windowList();
+}
+
+bool VelMainWindow::hasMenuBar() const
+{
+    return findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+VelToolBar *VelMainWindow::toolBar(const QString &name)
+{
+    const QString childName = name.isEmpty() ? QStringLiteral("mainToolBar") : name;
+    if (VelToolBar *existing = findChild<VelToolBar *>(childName)) {
+        return existing;
+    }
+    return new VelToolBar(childName, this, true);
+}
+
+QList<VelToolBar *> VelMainWindow::toolBars() const
+{
+    QList<VelToolBar *> bars;
+    const QObjectList &kids = children();
+    for (QObject *child : kids) {
+        if (auto *bar = qobject_cast<VelToolBar *>(child)) {
+            bars.append(bar);
+        }
+    }
+    return bars;
+}
+
+void VelMainWindow::setAutoSaveSettings(const QString &configGroupName, bool withWindowSize)
+{
+    setAutoSaveSettings(VelSharedConfig::openConfig(QString(), VelConfig::FullConfig,
+                                                    QStandardPaths::GenericConfigLocation)
+                            ->group(configGroupName),
+                        withWindowSize);
+}
+
+void VelMainWindow::setAutoSaveSettings(const VelConfigGroup &group, bool withWindowSize)
+{
+    d->autoSaveSettings = true;
+    d->autoSaveGroup = group;
+    d->autoSaveSize = withWindowSize;
+    if (!withWindowSize && d->sizeSaveTimer) {
+        d->sizeSaveTimer->stop();
+    }
+    applyMainWindowSettings(d->autoSaveGroup);
+}
+
+void VelMainWindow::resetAutoSaveSettings()
+{
+    d->autoSaveSettings = false;
+    if (d->settingsSaveTimer) {
+        d->settingsSaveTimer->stop();
+    }
+}
+
+bool VelMainWindow::autoSaveSettings() const
+{
+    return d->autoSaveSettings;
+}
+
+QString VelMainWindow::autoSaveGroup() const
+{
+    return d->autoSaveSettings ? d->autoSaveGroup.name() : QString();
+}
+
+VelConfigGroup VelMainWindow::autoSaveConfigGroup() const
+{
+    return d->autoSaveSettings ? d->autoSaveGroup : VelConfigGroup();
+}
+
+void VelMainWindow::setStateConfigGroup(const QString &stateGroupName)
+{
+    d->stateConfigGroup = VelSharedConfig::openStateConfig()->group(stateGroupName);
+}
+
+VelConfigGroup VelMainWindow::stateConfigGroup() const
+{
+    return d->ensureStateGroup();
+}
+
+void VelMainWindow::saveMainWindowSettings(VelConfigGroup &cg)
+{
+    VelConfigGroup &state = d->ensureStateGroup();
+    if (d->autoSaveSize) {
+        if (isWindow()) {
+            winId();
+        }
+        if (const QWindow *window = windowHandle()) {
+            VelWindowConfig::saveWindowSize(window, state, VelConfigGroup::Persistent);
+            VelWindowConfig::saveWindowPosition(window, state, VelConfigGroup::Persistent);
+        }
+    }
+
+    state.writeEntry(QStringLiteral("State"), QString::fromLatin1(saveState(0).toBase64()), VelConfigGroup::Persistent);
+
+    if (QStatusBar *bar = directStatusBar(this)) {
+        saveBarVisibility(bar, cg, "StatusBar");
+    }
+    if (QMenuBar *bar = directMenuBar(this)) {
+        saveBarVisibility(bar, cg, "MenuBar");
+    }
+
+    if (!d->autoSaveSettings || cg.name() == d->autoSaveGroup.name()) {
+        const QString key = QStringLiteral("ToolBarsMovable");
+        if (cg.hasDefault(key) || VelToolBar::toolBarsLocked()) {
+            cg.writeEntry(key, VelToolBar::toolBarsLocked() ? disabledText() : enabledText(),
+                          VelConfigGroup::Persistent);
+        } else {
+            cg.revertToDefault(key, VelConfigGroup::WriteConfigFlags());
+        }
+    }
+
+    int number = 1;
+    const QList<VelToolBar *> bars = toolBars();
+    for (VelToolBar *bar : bars) {
+        VelConfigGroup toolBarGroup = cg.group(toolBarGroupName(bar, number));
+        bar->saveSettings(toolBarGroup);
+        ++number;
+    }
+}
+
+void VelMainWindow::applyMainWindowSettings(const VelConfigGroup &configGroup)
+{
+    VelConfigGroup cg = configGroup;
+    if (d->stateConfigGroup.isValid() && cg.hasKey(QStringLiteral("State"))) {
+        // Older configurations kept the layout with the other settings.
+        cg.moveValuesTo({QStringLiteral("State")}, d->stateConfigGroup, VelConfigGroup::Persistent);
+    }
+
+    const QPointer<QWidget> focusedWidget = QApplication::focusWidget();
+    const bool oldDirtyTracking = d->dirtyTrackingOn;
+    d->dirtyTrackingOn = false;
+
+    VelConfigGroup &state = d->ensureStateGroup();
+
+    if (!d->storedSizeApplied && isWindow()) {
+        winId();
+        QWindow *window = windowHandle();
+        window->setWidth(width());
+        window->setHeight(height());
+        VelWindowConfig::restoreWindowSize(window, state);
+        resize(window->size());
+        d->storedSizeApplied = true;
+
+        const VelConfigGroup general = VelSharedConfig::openConfig()->group(QStringLiteral("General"));
+        const QString restoreKey = QStringLiteral("RestorePositionForNextInstance");
+        if (general.readEntry(QStringLiteral("AllowHalvoAppsToRememberWindowPositions"), true)
+            && state.readEntry(restoreKey, true)) {
+            VelWindowConfig::restoreWindowPosition(window, state);
+            // Another instance opened while this one runs must not land on the same spot.
+            state.writeEntry(restoreKey, false, VelConfigGroup::Persistent);
+            state.sync();
+        }
+    }
+
+    if (QStatusBar *bar = directStatusBar(this)) {
+        bar->setVisible(cg.readEntry(QStringLiteral("StatusBar"), enabledText()) != disabledText());
+    }
+    if (QMenuBar *bar = directMenuBar(this)) {
+        bar->setVisible(cg.readEntry(QStringLiteral("MenuBar"), enabledText()) != disabledText());
+    }
+
+    if (!d->autoSaveSettings || cg.name() == d->autoSaveGroup.name()) {
+        VelToolBar::setToolBarsLocked(cg.readEntry(QStringLiteral("ToolBarsMovable"), disabledText()) == disabledText());
+    }
+
+    int number = 1;
+    const QList<VelToolBar *> bars = toolBars();
+    for (VelToolBar *bar : bars) {
+        bar->applySettings(cg.group(toolBarGroupName(bar, number)));
+        ++number;
+    }
+
+    if (state.hasKey(QStringLiteral("State"))) {
+        const QByteArray layout = QByteArray::fromBase64(state.readEntry(QStringLiteral("State"), QString()).toLatin1());
+        restoreState(layout, 0);
+    }
+
+    if (focusedWidget) {
+        focusedWidget->setFocus(Qt::OtherFocusReason);
+    }
+
+    d->settingsDirty = false;
+    d->dirtyTrackingOn = oldDirtyTracking;
+}
+
+void VelMainWindow::saveAutoSaveSettings()
+{
+    if (!d->autoSaveGroup.isValid()) {
+        return;
+    }
+    saveMainWindowSettings(d->autoSaveGroup);
+    d->autoSaveGroup.sync();
+    d->ensureStateGroup().sync();
+    d->settingsDirty = false;
+}
+
+void VelMainWindow::_vel_slotSettingsChanged(int)
+{
+    setAnimated(style()->styleHint(QStyle::SH_Widget_Animate, nullptr, this) != 0);
+}
+
+void VelMainWindow::_vel_slotSaveAutoSaveSize()
+{
+    if (!d->autoSaveGroup.isValid()) {
+        return;
+    }
+    if (const QWindow *window = windowHandle()) {
+        VelWindowConfig::saveWindowSize(window, d->ensureStateGroup(), VelConfigGroup::Persistent);
+    }
+}
+
+void VelMainWindow::_vel_slotSaveAutoSavePosition()
+{
+    if (!d->autoSaveGroup.isValid()) {
+        return;
+    }
+    if (const QWindow *window = windowHandle()) {
+        VelWindowConfig::saveWindowPosition(window, d->ensureStateGroup(), VelConfigGroup::Persistent);
+    }
+}
+
+QString VelMainWindow::dbusName() const
+{
+    return d->dbusName;
+}
+
+bool VelMainWindow::settingsDirty() const
+{
+    return d->settingsDirty;
+}
+
+void VelMainWindow::setSettingsDirty()
+{
+    d->setSettingsDirty(VelMainWindowPrivate::NoCompressCalls);
+}
+
+void VelMainWindow::setCaption(const QString &caption)
+{
+    setPlainCaption(caption);
+}
+
+void VelMainWindow::setCaption(const QString &caption, bool modified)
+{
+    QString title = caption;
+    if (!title.contains(QLatin1String("[*]")) && !title.isEmpty()) {
+        title += QLatin1String(" [*]");
+    }
+    setPlainCaption(title);
+    setWindowModified(modified);
+}
+
+void VelMainWindow::setPlainCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+void VelMainWindow::appHelpActivated()
+{
+    // The Help menu object takes this over once it exists; it opens the same handbook.
+    QDesktopServices::openUrl(QUrl(QStringLiteral("help:/")));
+}
+
+bool VelMainWindow::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Polish:
+        d->polish();
+        break;
+    case QEvent::ChildPolished:
+        d->watchChild(static_cast<QChildEvent *>(event)->child());
+        break;
+    case QEvent::ChildRemoved:
+        d->unwatchChild(static_cast<QChildEvent *>(event)->child());
+        break;
+    case QEvent::Resize:
+        if (d->autoSaveSize) {
+            d->sizeTimer()->start();
+        }
+        break;
+    case QEvent::StyleChange:
+        _vel_slotSettingsChanged(0);
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+void VelMainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const QKeySequence pressed(event->keyCombination());
+    if (VelStandardShortcut::openContextMenu().contains(pressed)) {
+        if (QWidget *widget = QApplication::focusWidget()) {
+            const QPoint centre(widget->width() / 2, widget->height() / 2);
+            QCoreApplication::postEvent(widget,
+                                        new QContextMenuEvent(QContextMenuEvent::Keyboard, centre,
+                                                              widget->mapToGlobal(centre)));
+            return;
+        }
+        if (QObject *object = QGuiApplication::focusObject()) {
+            const QPoint cursor = QCursor::pos();
+            QCoreApplication::postEvent(object,
+                                        new QContextMenuEvent(QContextMenuEvent::Keyboard, mapFromGlobal(cursor), cursor));
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void VelMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (d->closeAcceptedAtOnce) {
+        event->accept();
+        return;
+    }
+
+    if (d->settingsSaveTimer && d->settingsSaveTimer->isActive()) {
+        d->settingsSaveTimer->stop();
+        saveAutoSaveSettings();
+    }
+    if (d->sizeSaveTimer && d->sizeSaveTimer->isActive()) {
+        d->sizeSaveTimer->stop();
+        _vel_slotSaveAutoSaveSize();
+    }
+    if (d->autoSaveGroup.isValid()) {
+        d->ensureStateGroup().deleteEntry(QStringLiteral("RestorePositionForNextInstance"), VelConfigGroup::Persistent);
+    }
+    _vel_slotSaveAutoSavePosition();
+    if (d->autoSaveGroup.isValid()) {
+        // What close just wrote must reach the disk even if the process ends abruptly.
+        d->ensureStateGroup().sync();
+    }
+
+    if (!queryClose()) {
+        event->ignore();
+        return;
+    }
+    d->dirtyTrackingOn = false;
+    d->autoSaveSettings = false;
+    event->accept();
+    if (qGuiApp->isSavingSession()) {
+        d->closeAcceptedAtOnce = true;
+    }
+}
+
+bool VelMainWindow::queryClose()
+{
+    return true;
+}

@@ -1,57 +1,585 @@
 #include "veltoolbar.h"
-#include "velmainwindow.h"
+#include "veltoolbar_p.h"
 
-class VelToolBarPrivate
+#include "velauthorized.h"
+#include "veliconloader.h"
+#include "vellocalizedstring.h"
+#include "velmainwindow.h"
+#include "velsharedconfig.h"
+#include "veltoggleaction.h"
+
+#include <QActionEvent>
+#include <QCoreApplication>
+#include <QDomElement>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMouseEvent>
+
+/*!
+    \class VelToolBar
+    \brief The library's toolbar: layered appearance, saved settings, context menu and button dragging.
+
+    Icon size and button style each come from three levels; the highest level
+    that is set wins:
+
+    \code
+    user        (2)  the user's choice, saved as "IconSize" / "ToolButtonStyle"
+    document    (1)  the ToolBar element of the GUI description
+    default     (0)  the desktop-wide setting
+    \endcode
+
+    Only what differs from the document-or-default value is saved, so a change
+    of the desktop default or of the document still reaches users who never
+    touched the toolbar.
+*/
+
+bool VelToolBarPrivate::s_toolBarsLocked = false;
+bool VelToolBarPrivate::s_toolBarsEditable = false;
+
+namespace
 {
+struct StyleName {
+    const char *text;
+    Qt::ToolButtonStyle style;
 };
 
-VelToolBar::VelToolBar(QWidget *parent, bool, bool)
-    : QToolBar(parent)
-    , d(new VelToolBarPrivate)
+// Lower-case texts accepted when reading; the first of each style is also written.
+constexpr StyleName styleNames[] = {
+    {"textonly", Qt::ToolButtonTextOnly},
+    {"textbesideicon", Qt::ToolButtonTextBesideIcon},
+    {"icontextright", Qt::ToolButtonTextBesideIcon},
+    {"textundericon", Qt::ToolButtonTextUnderIcon},
+    {"icontextbottom", Qt::ToolButtonTextUnderIcon},
+};
+
+Qt::ToolBarArea areaFromString(const QString &text)
+{
+    const QString lower = text.toLower();
+    if (lower == QLatin1String("left")) {
+        return Qt::LeftToolBarArea;
+    }
+    if (lower == QLatin1String("right")) {
+        return Qt::RightToolBarArea;
+    }
+    if (lower == QLatin1String("bottom")) {
+        return Qt::BottomToolBarArea;
+    }
+    return Qt::TopToolBarArea;
+}
+
+QString areaToString(Qt::ToolBarArea area)
+{
+    switch (area) {
+    case Qt::LeftToolBarArea:
+        return QStringLiteral("left");
+    case Qt::RightToolBarArea:
+        return QStringLiteral("right");
+    case Qt::BottomToolBarArea:
+        return QStringLiteral("bottom");
+    default:
+        return QStringLiteral("top");
+    }
+}
+
+void setFilterOnWidgetTree(QWidget *widget, QObject *filter, bool install)
+{
+    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
+    widgets.prepend(widget);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (install) {
+            w->installEventFilter(filter);
+        } else {
+            w->removeEventFilter(filter);
+        }
+    }
+}
+}
+
+Qt::ToolButtonStyle HalvoPrivate::toolButtonStyleFromString(const QString &text)
+{
+    const QString lower = text.toLower();
+    for (const StyleName &name : styleNames) {
+        if (lower == QLatin1String(name.text)) {
+            return name.style;
+        }
+    }
+    return Qt::ToolButtonIconOnly;
+}
+
+QString HalvoPrivate::toolButtonStyleToString(int style)
+{
+    switch (style) {
+    case Qt::ToolButtonTextOnly:
+        return QStringLiteral("TextOnly");
+    case Qt::ToolButtonTextBesideIcon:
+        return QStringLiteral("TextBesideIcon");
+    case Qt::ToolButtonTextUnderIcon:
+        return QStringLiteral("TextUnderIcon");
+    default:
+        return QStringLiteral("IconOnly");
+    }
+}
+
+QString HalvoPrivate::toolBarTitle(const QDomElement &element)
+{
+    QDomElement textElement = element.firstChildElement(QStringLiteral("text"));
+    if (textElement.isNull()) {
+        textElement = element.firstChildElement(QStringLiteral("Text"));
+    }
+    if (textElement.isNull()) {
+        return element.attribute(QStringLiteral("name"));
+    }
+    QByteArray domain = textElement.attribute(QStringLiteral("translationDomain")).toUtf8();
+    if (domain.isEmpty()) {
+        domain = element.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
+        if (domain.isEmpty()) {
+            domain = VelLocalizedString::applicationDomain();
+        }
+    }
+    const QByteArray text = textElement.text().toUtf8();
+    if (text.isEmpty()) {
+        return QString();
+    }
+    const char *domainName = domain.isEmpty() ? nullptr : domain.constData();
+    if (textElement.hasAttribute(QStringLiteral("context"))) {
+        const QByteArray context = textElement.attribute(QStringLiteral("context")).toUtf8();
+        return veli18ndc(domainName, context.constData(), text.constData()).toString();
+    }
+    return veli18nd(domainName, text.constData()).toString();
+}
+
+VelToolBarPrivate::VelToolBarPrivate(VelToolBar *toolBar)
+    : q(toolBar)
 {
 }
 
-VelToolBar::VelToolBar(const QString &objectName, QWidget *parent, bool)
+void VelToolBarPrivate::init(bool applyStoredConfig, bool isMainToolBar)
+{
+    isMain = isMainToolBar;
+    readDefaults();
+
+    if (applyStoredConfig) {
+        q->applySettings(VelSharedConfig::openConfig()->group(QString()));
+    }
+
+    if (VelMainWindow *window = q->mainWindow()) {
+        QObject::connect(q, &QToolBar::allowedAreasChanged, window, &VelMainWindow::setSettingsDirty);
+        QObject::connect(q, &QToolBar::iconSizeChanged, window, &VelMainWindow::setSettingsDirty);
+        QObject::connect(q, &QToolBar::toolButtonStyleChanged, window, &VelMainWindow::setSettingsDirty);
+        QObject::connect(q, &QToolBar::movableChanged, window, &VelMainWindow::setSettingsDirty);
+        QObject::connect(q, &QToolBar::orientationChanged, window, &VelMainWindow::setSettingsDirty);
+    }
+
+    q->setMovable(!s_toolBarsLocked && VelAuthorized::authorize("movable_toolbars"));
+    q->toggleViewAction()->setEnabled(VelAuthorized::authorizeAction("options_show_toolbar"));
+    QObject::connect(q, &QToolBar::movableChanged, q, &VelToolBar::slotMovableChanged);
+    q->setAcceptDrops(true);
+    QObject::connect(VelIconLoader::global(), &VelIconLoader::iconLoaderSettingsChanged, q,
+                     &VelToolBar::slotAppearanceChanged);
+}
+
+void VelToolBarPrivate::readDefaults()
+{
+    iconSizeLevels[DefaultLevel] = q->iconSizeDefault();
+    const VelConfigGroup group = VelSharedConfig::openConfig()->group(QStringLiteral("Toolbar style"));
+    const QString key = isMain ? QStringLiteral("ToolButtonStyle") : QStringLiteral("ToolButtonStyleOtherToolbars");
+    buttonStyleLevels[DefaultLevel] =
+        HalvoPrivate::toolButtonStyleFromString(group.readEntry(key, QStringLiteral("TextBesideIcon")));
+}
+
+int VelToolBarPrivate::effectiveIconSize() const
+{
+    // A stored size of zero or less would make every icon vanish: such a level counts as unset.
+    for (int level = UserLevel; level >= DefaultLevel; --level) {
+        if (iconSizeLevels[level] > 0) {
+            return iconSizeLevels[level];
+        }
+    }
+    return iconSizeLevels[DefaultLevel];
+}
+
+Qt::ToolButtonStyle VelToolBarPrivate::effectiveStyle() const
+{
+    for (int level = UserLevel; level >= DefaultLevel; --level) {
+        if (buttonStyleLevels[level] != -1) {
+            return Qt::ToolButtonStyle(buttonStyleLevels[level]);
+        }
+    }
+    return Qt::ToolButtonTextBesideIcon;
+}
+
+int VelToolBarPrivate::referenceIconSize() const
+{
+    return iconSizeLevels[DocumentLevel] != -1 ? iconSizeLevels[DocumentLevel] : iconSizeLevels[DefaultLevel];
+}
+
+int VelToolBarPrivate::referenceStyle() const
+{
+    return buttonStyleLevels[DocumentLevel] != -1 ? buttonStyleLevels[DocumentLevel] : buttonStyleLevels[DefaultLevel];
+}
+
+void VelToolBarPrivate::applyCurrentSettings()
+{
+    const int size = effectiveIconSize();
+    q->setIconSize(QSize(size, size));
+    q->setToolButtonStyle(effectiveStyle());
+    if (VelMainWindow *window = q->mainWindow()) {
+        window->setSettingsDirty();
+    }
+}
+
+void VelToolBarPrivate::setIconSizeAtLevel(int size, Level level)
+{
+    iconSizeLevels[level] = size;
+}
+
+void VelToolBarPrivate::setStyleAtLevel(Qt::ToolButtonStyle style, Level level)
+{
+    buttonStyleLevels[level] = style;
+}
+
+void VelToolBarPrivate::updateSeparatorVisibility()
+{
+    if (updatingSeparators) {
+        return;
+    }
+    updatingSeparators = true;
+    QAction *pendingSeparator = nullptr;
+    bool visibleBefore = false;
+    const QList<QAction *> actions = q->actions();
+    for (QAction *action : actions) {
+        if (action->isSeparator()) {
+            if (visibleBefore && !pendingSeparator) {
+                pendingSeparator = action;
+            } else {
+                action->setVisible(false);
+            }
+        } else if (action->isVisible()) {
+            if (pendingSeparator) {
+                pendingSeparator->setVisible(true);
+                pendingSeparator = nullptr;
+            }
+            visibleBefore = true;
+        }
+    }
+    if (pendingSeparator) {
+        pendingSeparator->setVisible(false);
+    }
+    updatingSeparators = false;
+}
+
+void VelToolBarPrivate::watchActionWidget(QWidget *widget)
+{
+    setFilterOnWidgetTree(widget, q, true);
+    const bool grows = widget->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag;
+    const bool verticalTextBeside =
+        q->orientation() == Qt::Vertical && q->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+    if (!grows && !verticalTextBeside && q->layout()) {
+        const int index = q->layout()->indexOf(widget);
+        if (QLayoutItem *item = index >= 0 ? q->layout()->itemAt(index) : nullptr) {
+            item->setAlignment(Qt::AlignJustify);
+        }
+    }
+}
+
+void VelToolBarPrivate::unwatchActionWidget(QWidget *widget)
+{
+    setFilterOnWidgetTree(widget, q, false);
+}
+
+VelToolBar::VelToolBar(QWidget *parent, bool isMainToolBar, bool applyStoredConfig)
     : QToolBar(parent)
-    , d(new VelToolBarPrivate)
+    , d(new VelToolBarPrivate(this))
+{
+    d->init(applyStoredConfig, isMainToolBar);
+    if (auto *window = qobject_cast<QMainWindow *>(parent)) {
+        window->addToolBar(this);
+    }
+}
+
+VelToolBar::VelToolBar(const QString &objectName, QWidget *parent, bool applyStoredConfig)
+    : QToolBar(parent)
+    , d(new VelToolBarPrivate(this))
 {
     setObjectName(objectName);
+    d->init(applyStoredConfig, objectName == QLatin1String("mainToolBar"));
+    if (auto *window = qobject_cast<QMainWindow *>(parent)) {
+        window->addToolBar(this);
+    }
 }
 
-VelToolBar::VelToolBar(const QString &objectName, QMainWindow *parent, Qt::ToolBarArea, bool, bool, bool)
+VelToolBar::VelToolBar(const QString &objectName, QMainWindow *parent, Qt::ToolBarArea area, bool lineBreaks,
+                       bool isMainToolBar, bool applyStoredConfig)
     : QToolBar(parent)
-    , d(new VelToolBarPrivate)
+    , d(new VelToolBarPrivate(this))
 {
     setObjectName(objectName);
+    d->init(applyStoredConfig, isMainToolBar);
+    if (parent) {
+        if (lineBreaks) {
+            parent->addToolBarBreak(area);
+        }
+        parent->addToolBar(area, this);
+        if (lineBreaks) {
+            parent->addToolBarBreak(area);
+        }
+    }
 }
 
-VelToolBar::~VelToolBar() = default;
+VelToolBar::~VelToolBar()
+{
+    delete d->lockAction;
+}
 
-VelMainWindow *VelToolBar::mainWindow() const { return qobject_cast<VelMainWindow *>(parentWidget()); }
-void VelToolBar::setIconDimensions(int size) { setIconSize(QSize(size, size)); }
-int VelToolBar::iconSizeDefault() const { return 22; }
-void VelToolBar::saveSettings(VelConfigGroup &) {}
-void VelToolBar::applySettings(const VelConfigGroup &) {}
-void VelToolBar::addOrnelClient(OrnelClient *) {}
-void VelToolBar::removeOrnelClient(OrnelClient *) {}
-void VelToolBar::loadState(const QDomElement &) {}
-void VelToolBar::saveState(QDomElement &) const {}
-bool VelToolBar::toolBarsEditable() { return false; }
-void VelToolBar::setToolBarsEditable(bool) {}
-bool VelToolBar::toolBarsLocked() { return false; }
-void VelToolBar::setToolBarsLocked(bool) {}
-void VelToolBar::emitToolbarStyleChanged() {}
-void VelToolBar::slotMovableChanged(bool) {}
-bool VelToolBar::eventFilter(QObject *watched, QEvent *event) { return QToolBar::eventFilter(watched, event); }
-void VelToolBar::contextMenuEvent(QContextMenuEvent *event) { QToolBar::contextMenuEvent(event); }
-void VelToolBar::actionEvent(QActionEvent *event) { QToolBar::actionEvent(event); }
-void VelToolBar::dragEnterEvent(QDragEnterEvent *event) { QToolBar::dragEnterEvent(event); }
-void VelToolBar::dragMoveEvent(QDragMoveEvent *event) { QToolBar::dragMoveEvent(event); }
-void VelToolBar::dragLeaveEvent(QDragLeaveEvent *event) { QToolBar::dragLeaveEvent(event); }
-void VelToolBar::dropEvent(QDropEvent *event) { QToolBar::dropEvent(event); }
-void VelToolBar::mousePressEvent(QMouseEvent *event) { QToolBar::mousePressEvent(event); }
-void VelToolBar::mouseMoveEvent(QMouseEvent *event) { QToolBar::mouseMoveEvent(event); }
-void VelToolBar::mouseReleaseEvent(QMouseEvent *event) { QToolBar::mouseReleaseEvent(event); }
-void VelToolBar::slotAppearanceChanged() {}
-void VelToolBar::slotContextRight() {}
-void VelToolBar::slotContextTextRight() {}
+VelMainWindow *VelToolBar::mainWindow() const
+{
+    return qobject_cast<VelMainWindow *>(parentWidget());
+}
+
+void VelToolBar::setIconDimensions(int size)
+{
+    QToolBar::setIconSize(QSize(size, size));
+    d->setIconSizeAtLevel(size, VelToolBarPrivate::UserLevel);
+}
+
+int VelToolBar::iconSizeDefault() const
+{
+    return VelIconLoader::global()->currentSize(d->isMain ? VelIconLoader::MainToolbar : VelIconLoader::Toolbar);
+}
+
+void VelToolBar::applySettings(const VelConfigGroup &cg)
+{
+    if (cg.hasKey(QStringLiteral("IconSize"))) {
+        d->setIconSizeAtLevel(cg.readEntry(QStringLiteral("IconSize"), 0), VelToolBarPrivate::UserLevel);
+    }
+    if (cg.hasKey(QStringLiteral("ToolButtonStyle"))) {
+        d->setStyleAtLevel(HalvoPrivate::toolButtonStyleFromString(cg.readEntry(QStringLiteral("ToolButtonStyle"), QString())),
+                           VelToolBarPrivate::UserLevel);
+    }
+    d->applyCurrentSettings();
+}
+
+void VelToolBar::saveSettings(VelConfigGroup &cg)
+{
+    const QString sizeKey = QStringLiteral("IconSize");
+    const int currentSize = iconSize().width();
+    if (cg.hasDefault(sizeKey) || currentSize != d->referenceIconSize()) {
+        cg.writeEntry(sizeKey, currentSize, VelConfigGroup::Persistent);
+        d->setIconSizeAtLevel(currentSize, VelToolBarPrivate::UserLevel);
+    } else {
+        cg.revertToDefault(sizeKey, VelConfigGroup::WriteConfigFlags());
+        d->setIconSizeAtLevel(-1, VelToolBarPrivate::UserLevel);
+    }
+
+    const QString styleKey = QStringLiteral("ToolButtonStyle");
+    const Qt::ToolButtonStyle currentStyle = toolButtonStyle();
+    if (cg.hasDefault(styleKey) || currentStyle != d->referenceStyle()) {
+        cg.writeEntry(styleKey, HalvoPrivate::toolButtonStyleToString(currentStyle), VelConfigGroup::Persistent);
+        d->setStyleAtLevel(currentStyle, VelToolBarPrivate::UserLevel);
+    } else {
+        cg.revertToDefault(styleKey, VelConfigGroup::WriteConfigFlags());
+        d->buttonStyleLevels[VelToolBarPrivate::UserLevel] = -1;
+    }
+}
+
+void VelToolBar::addOrnelClient(OrnelClient *client)
+{
+    d->guiClients.insert(client);
+}
+
+void VelToolBar::removeOrnelClient(OrnelClient *client)
+{
+    d->guiClients.remove(client);
+}
+
+void VelToolBar::loadState(const QDomElement &element)
+{
+    VelMainWindow *window = mainWindow();
+    if (!window) {
+        return;
+    }
+
+    const QString title = HalvoPrivate::toolBarTitle(element);
+    if (!title.isEmpty()) {
+        setWindowTitle(title);
+    }
+
+    VelToolBarPrivate::Level level = VelToolBarPrivate::DocumentLevel;
+    if (element.hasAttribute(QStringLiteral("tempXml"))) {
+        const QString sizeDefault = element.attribute(QStringLiteral("iconSizeDefault"));
+        if (!sizeDefault.isEmpty()) {
+            d->setIconSizeAtLevel(sizeDefault.toInt(), VelToolBarPrivate::DocumentLevel);
+        }
+        const QString styleDefault = element.attribute(QStringLiteral("toolButtonStyleDefault"));
+        if (!styleDefault.isEmpty()) {
+            d->setStyleAtLevel(HalvoPrivate::toolButtonStyleFromString(styleDefault), VelToolBarPrivate::DocumentLevel);
+        }
+        level = VelToolBarPrivate::UserLevel;
+    } else if (element.attribute(QStringLiteral("newline")).toLower() == QLatin1String("true")) {
+        window->insertToolBarBreak(this);
+    }
+
+    if (element.hasAttribute(QStringLiteral("iconSize"))) {
+        bool ok = false;
+        const int size = element.attribute(QStringLiteral("iconSize")).trimmed().toInt(&ok);
+        if (ok && size != -1) {
+            d->setIconSizeAtLevel(size, level);
+        }
+    }
+
+    const QString iconText = element.attribute(QStringLiteral("iconText"));
+    if (!iconText.isEmpty()) {
+        d->setStyleAtLevel(HalvoPrivate::toolButtonStyleFromString(iconText), level);
+    }
+
+    const bool hidden = element.attribute(QStringLiteral("hidden")).toLower() == QLatin1String("true");
+    const QString position = element.attribute(QStringLiteral("position")).toLower();
+    if (!position.isEmpty() && position != QLatin1String("none")) {
+        window->addToolBar(areaFromString(position), this);
+    }
+
+    setVisible(!hidden);
+    d->applyCurrentSettings();
+}
+
+void VelToolBar::saveState(QDomElement &element) const
+{
+    element.setAttribute(QStringLiteral("tempXml"), QStringLiteral("true"));
+    element.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
+    const VelMainWindow *window = mainWindow();
+    element.setAttribute(QStringLiteral("position"),
+                         window ? areaToString(window->toolBarArea(const_cast<VelToolBar *>(this))) : QStringLiteral("none"));
+    element.setAttribute(QStringLiteral("hidden"), isHidden() ? QStringLiteral("true") : QStringLiteral("false"));
+
+    const int currentSize = iconSize().width();
+    if (currentSize == d->referenceIconSize()) {
+        element.removeAttribute(QStringLiteral("iconSize"));
+    } else {
+        element.setAttribute(QStringLiteral("iconSize"), currentSize);
+    }
+    if (toolButtonStyle() == d->referenceStyle()) {
+        element.removeAttribute(QStringLiteral("iconText"));
+    } else {
+        element.setAttribute(QStringLiteral("iconText"), HalvoPrivate::toolButtonStyleToString(toolButtonStyle()));
+    }
+
+    if (d->iconSizeLevels[VelToolBarPrivate::DocumentLevel] != -1) {
+        element.setAttribute(QStringLiteral("iconSizeDefault"), d->iconSizeLevels[VelToolBarPrivate::DocumentLevel]);
+    }
+    if (d->buttonStyleLevels[VelToolBarPrivate::DocumentLevel] != -1) {
+        element.setAttribute(QStringLiteral("toolButtonStyleDefault"),
+                             HalvoPrivate::toolButtonStyleToString(d->buttonStyleLevels[VelToolBarPrivate::DocumentLevel]));
+    }
+}
+
+bool VelToolBar::toolBarsEditable()
+{
+    return VelToolBarPrivate::s_toolBarsEditable;
+}
+
+void VelToolBar::setToolBarsEditable(bool editable)
+{
+    VelToolBarPrivate::s_toolBarsEditable = editable;
+}
+
+bool VelToolBar::toolBarsLocked()
+{
+    return VelToolBarPrivate::s_toolBarsLocked;
+}
+
+void VelToolBar::setToolBarsLocked(bool locked)
+{
+    if (VelToolBarPrivate::s_toolBarsLocked == locked) {
+        return;
+    }
+    VelToolBarPrivate::s_toolBarsLocked = locked;
+    const QList<VelMainWindow *> windows = VelMainWindow::memberList();
+    for (VelMainWindow *window : windows) {
+        const QList<VelToolBar *> bars = window->findChildren<VelToolBar *>();
+        for (VelToolBar *bar : bars) {
+            if (bar->d->movableWhenUnlocked) {
+                bar->setMovable(!locked);
+            }
+        }
+    }
+}
+
+void VelToolBar::emitToolbarStyleChanged()
+{
+}
+
+void VelToolBar::slotMovableChanged(bool movable)
+{
+    if (movable && !VelAuthorized::authorize("movable_toolbars")) {
+        setMovable(false);
+    }
+}
+
+void VelToolBar::slotAppearanceChanged()
+{
+    d->readDefaults();
+    d->applyCurrentSettings();
+}
+
+void VelToolBar::actionEvent(QActionEvent *event)
+{
+    if (event->type() == QEvent::ActionRemoved) {
+        if (QWidget *widget = widgetForAction(event->action())) {
+            d->unwatchActionWidget(widget);
+        }
+    }
+
+    QToolBar::actionEvent(event);
+
+    if (event->type() == QEvent::ActionAdded) {
+        if (QWidget *widget = widgetForAction(event->action())) {
+            d->watchActionWidget(widget);
+        }
+    }
+    d->updateSeparatorVisibility();
+}
+
+bool VelToolBar::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget) {
+        return QToolBar::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        if (!isAncestorOf(widget)) {
+            setFilterOnWidgetTree(widget, this, false);
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress && (mouse->buttons() & Qt::RightButton) && !widget->isEnabled()
+            && widget->parentWidget() == this) {
+            // Disabled buttons get no context menu events of their own.
+            QCoreApplication::postEvent(this, new QContextMenuEvent(QContextMenuEvent::Mouse,
+                                                                    widget->mapTo(this, mouse->position().toPoint()),
+                                                                    mouse->globalPosition().toPoint()));
+            break;
+        }
+        if (!VelToolBarPrivate::s_toolBarsEditable || !isAncestorOf(widget)) {
+            break;
+        }
+        QMouseEvent mapped(event->type(), widget->mapTo(this, mouse->position()), mouse->scenePosition(),
+                           mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers(),
+                           mouse->pointingDevice());
+        if (event->type() == QEvent::MouseButtonPress) {
+            mousePressEvent(&mapped);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            mouseReleaseEvent(&mapped);
+        } else {
+            mouseMoveEvent(&mapped);
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QToolBar::eventFilter(watched, event);
+}
