@@ -6,6 +6,7 @@
 
 #include "ornelclient.h"
 #include "ornelfactory.h"
+#include "ornelwindow.h"
 #include "velactioncollection.h"
 #include "velicontheme.h"
 #include "vellocalizedstring.h"
@@ -215,8 +216,12 @@ QAction *VelToolBarPrivate::configureToolBarsAction() const
 
 QAction *VelToolBarPrivate::windowToolBarMenuAction() const
 {
-    // The GUI main window sets up and returns its toolbar menu action here.
-    return nullptr;
+    auto *window = qobject_cast<OrnelWindow *>(q->mainWindow());
+    if (!window) {
+        return nullptr;
+    }
+    window->setupToolbarMenuActions();
+    return window->toolBarMenuAction();
 }
 
 void VelToolBarPrivate::prepareContextMenu()
