@@ -289,7 +289,9 @@ bool ContainerEntry::destroy(const QDomElement &element, const MergeState &state
                                      }),
                       mergePoints.end());
 
-    if (shares.isEmpty() && children.isEmpty() && container && client == state.client) {
+    // A container whose creator left earlier goes with the last client that
+    // used it; otherwise it would stay behind empty for good.
+    if (shares.isEmpty() && children.isEmpty() && container && (client == state.client || !client)) {
         QDomElement stateElement = element;
         builder->removeContainer(container, parent ? parent->container.data() : nullptr, stateElement, containerAction);
         client = nullptr;

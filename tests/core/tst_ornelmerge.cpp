@@ -1,0 +1,411 @@
+// The merge pass: positions from merge points, groups and the default point,
+// container reuse, action lists, and teardown of exactly one client's share.
+
+#include "tst_ornelmerge_helpers.h"
+
+#include "ornelcontainer_p.h"
+
+#include <QTest>
+
+class TstOrnelMerge : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void secondClientGoesToDefaultPointAndLeavesExactly();
+    void positions_data();
+    void positions();
+    void definegroupIsNeverRedefined();
+    void unnamedMenusPairUpByPosition();
+    void menuLivesWhileAnotherClientFillsIt();
+    void customElementsLeaveWithTheirClient();
+    void containersRefusedByTheBuilderDropTheirSubtree();
+    void actionListPlugsAtItsPointInOrder();
+    void actionListOnlyAtTheClientsOwnPoints();
+    void removeActionsMovesPointsLikeOneByOne_data();
+    void removeActionsMovesPointsLikeOneByOne();
+    void statesAreRegistered();
+    void clientsWithChildrenLeaveTheWindowAsItWas_data();
+    void clientsWithChildrenLeaveTheWindowAsItWas();
+};
+
+void TstOrnelMerge::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TstOrnelMerge::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+static QString fileMenu(const QString &items)
+{
+    return QStringLiteral("<MenuBar><Menu name=\"file\"><text>File</text>%1</Menu></MenuBar>").arg(items);
+}
+
+void TstOrnelMerge::secondClientGoesToDefaultPointAndLeavesExactly()
+{
+    TestClient app(gui(QStringLiteral("app"),
+                       fileMenu(QStringLiteral("<Action name=\"a\"/><Action name=\"b\"/><Merge/><Action name=\"q\"/>"))),
+                   {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("q")});
+    TestClient part(gui(QStringLiteral("part"), fileMenu(QStringLiteral("<Action name=\"x\"/><Action name=\"y\"/>"))),
+                    {QStringLiteral("x"), QStringLiteral("y")});
+
+    TestWindow w;
+    w.factory->addClient(&app);
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a b q"));
+
+    // The point moves with each entry of "part", so y follows x.
+    w.factory->addClient(&part);
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a b x y q"));
+
+    w.factory->removeClient(&part);
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a b q"));
+
+    // Each removal moved the point back by one: adding again lands at the same place.
+    w.factory->addClient(&part);
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a b x y q"));
+    w.factory->removeClient(&part);
+    w.factory->removeClient(&app);
+    QCOMPARE(w.menu(QStringLiteral("file")), nullptr);
+}
+
+void TstOrnelMerge::positions_data()
+{
+    QTest::addColumn<QString>("appItems");
+    QTest::addColumn<QString>("partItems");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no merge point: appended") << QStringLiteral("<Action name=\"a\"/><Action name=\"b\"/>")
+                                              << QStringLiteral("<Action name=\"x\"/>") << QStringLiteral("a b x");
+    QTest::newRow("group of an earlier client")
+        << QStringLiteral("<Action name=\"a\"/><definegroup name=\"g\"/><Action name=\"b\"/><Merge/><Action name=\"q\"/>")
+        << QStringLiteral("<Action name=\"x\" group=\"g\"/><Action name=\"y\"/>") << QStringLiteral("a x b y q");
+    QTest::newRow("group entries keep their order")
+        << QStringLiteral("<Action name=\"a\"/><definegroup name=\"g\"/><Action name=\"b\"/>")
+        << QStringLiteral("<Action name=\"x\" group=\"g\"/><Action name=\"y\" group=\"g\"/>") << QStringLiteral("a x y b");
+    QTest::newRow("unknown group goes to the default point")
+        << QStringLiteral("<Action name=\"a\"/><Merge/><Action name=\"q\"/>")
+        << QStringLiteral("<Action name=\"x\" group=\"nosuch\"/>") << QStringLiteral("a x q");
+    QTest::newRow("point named like the client")
+        << QStringLiteral("<Action name=\"a\"/><Merge name=\"part\"/><Action name=\"b\"/><Merge/><Action name=\"q\"/>")
+        << QStringLiteral("<Action name=\"x\"/>") << QStringLiteral("a x b q");
+    QTest::newRow("group ignored after own unnamed merge")
+        << QStringLiteral("<Action name=\"a\"/><definegroup name=\"g\"/><Action name=\"b\"/>")
+        << QStringLiteral("<Merge/><Action name=\"x\" group=\"g\"/>") << QStringLiteral("a b x");
+    QTest::newRow("group used before own unnamed merge")
+        << QStringLiteral("<Action name=\"a\"/><definegroup name=\"g\"/><Action name=\"b\"/>")
+        << QStringLiteral("<Action name=\"x\" group=\"g\"/><Merge/>") << QStringLiteral("a x b");
+    QTest::newRow("group declared inside a group")
+        << QStringLiteral("<Action name=\"a\"/><definegroup name=\"g\"/><Action name=\"b\"/>"
+                          "<definegroup name=\"h\" group=\"g\"/><Action name=\"c\"/>")
+        << QStringLiteral("<Action name=\"x\" group=\"h\"/><Action name=\"y\" group=\"g\"/>") << QStringLiteral("a y x b c");
+    QTest::newRow("unknown action places nothing")
+        << QStringLiteral("<Action name=\"a\"/><Merge/><Action name=\"q\"/>")
+        << QStringLiteral("<Action name=\"nosuch\"/><Action name=\"x\"/>") << QStringLiteral("a x q");
+    QTest::newRow("separator at the default point")
+        << QStringLiteral("<Action name=\"a\"/><Merge/><Action name=\"q\"/>")
+        << QStringLiteral("<Separator/><Action name=\"x\"/>") << QStringLiteral("a | x q");
+}
+
+void TstOrnelMerge::positions()
+{
+    QFETCH(QString, appItems);
+    QFETCH(QString, partItems);
+    QFETCH(QString, expected);
+
+    TestClient app(gui(QStringLiteral("app"), fileMenu(appItems)),
+                   {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("q")});
+    TestClient part(gui(QStringLiteral("part"), fileMenu(partItems)), {QStringLiteral("x"), QStringLiteral("y")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    const QString before = snapshot(w.window.get());
+    w.factory->addClient(&part);
+    QCOMPARE(w.menuText(QStringLiteral("file")), expected);
+    w.factory->removeClient(&part);
+    QCOMPARE(snapshot(w.window.get()), before);
+}
+
+void TstOrnelMerge::definegroupIsNeverRedefined()
+{
+    TestClient app(gui(QStringLiteral("app"), fileMenu(QStringLiteral("<Action name=\"a\"/><definegroup name=\"g\"/><Action name=\"b\"/>"))),
+                   {QStringLiteral("a"), QStringLiteral("b")});
+    // "part" declares g again at its own end; its x still goes to app's g.
+    TestClient part(gui(QStringLiteral("part"), fileMenu(QStringLiteral("<Action name=\"y\"/><definegroup name=\"g\"/><Action name=\"x\" group=\"g\"/>"))),
+                    {QStringLiteral("x"), QStringLiteral("y")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    w.factory->addClient(&part);
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a x b y"));
+}
+
+void TstOrnelMerge::unnamedMenusPairUpByPosition()
+{
+    TestClient app(gui(QStringLiteral("app"), QStringLiteral("<MenuBar><Menu><text>One</text><Action name=\"a\"/></Menu>"
+                                                              "<Menu><text>Two</text><Action name=\"b\"/></Menu></MenuBar>")),
+                   {QStringLiteral("a"), QStringLiteral("b")});
+    TestClient part(gui(QStringLiteral("part"), QStringLiteral("<MenuBar><Menu><Action name=\"x\"/></Menu></MenuBar>")),
+                    {QStringLiteral("x")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    QCOMPARE(describe(w.window->menuBar()), QStringLiteral("[a] [b]"));
+    w.factory->addClient(&part);
+    QCOMPARE(describe(w.window->menuBar()), QStringLiteral("[a x] [b]"));
+    QCOMPARE(w.factory->containers(QStringLiteral("menu")).size(), 2);
+}
+
+void TstOrnelMerge::menuLivesWhileAnotherClientFillsIt()
+{
+    TestClient app(gui(QStringLiteral("app"), fileMenu(QStringLiteral("<Action name=\"a\"/>"))), {QStringLiteral("a")});
+    TestClient part(gui(QStringLiteral("part"), fileMenu(QStringLiteral("<Action name=\"x\"/>"))), {QStringLiteral("x")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    w.factory->addClient(&part);
+    QPointer<QMenu> file = w.menu(QStringLiteral("file"));
+    QVERIFY(file);
+
+    w.factory->removeClient(&app);
+    QVERIFY(file);
+    QCOMPARE(describe(file), QStringLiteral("x"));
+    QCOMPARE(w.factory->container(QStringLiteral("file"), &app), nullptr);
+
+    w.factory->removeClient(&part);
+    QVERIFY(!file);
+    QCOMPARE(describe(w.window->menuBar()), QString());
+}
+
+void TstOrnelMerge::customElementsLeaveWithTheirClient()
+{
+    TestClient app(gui(QStringLiteral("app"), fileMenu(QStringLiteral("<Action name=\"a\"/><Merge/><Separator/><Action name=\"q\"/>"))),
+                   {QStringLiteral("a"), QStringLiteral("q")});
+    TestClient part(gui(QStringLiteral("part"), fileMenu(QStringLiteral("<Separator/><Action name=\"x\"/><title>T</title>"
+                                                                         "<Menu name=\"sub\"><Action name=\"y\"/></Menu>"))),
+                    {QStringLiteral("x"), QStringLiteral("y")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    const QString before = snapshot(w.window.get());
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a | q"));
+    w.factory->addClient(&part);
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a | x =T sub[y] | q"));
+    w.factory->removeClient(&part);
+    QCOMPARE(snapshot(w.window.get()), before);
+}
+
+void TstOrnelMerge::containersRefusedByTheBuilderDropTheirSubtree()
+{
+    TestClient app(gui(QStringLiteral("app"), QStringLiteral("<MenuBar><Menu name=\"gone\" deleted=\"TRUE\"><Action name=\"a\"/>"
+                                                              "<Menu name=\"inner\"/></Menu><Merge/><Action name=\"b\"/></MenuBar>")),
+                   {QStringLiteral("a"), QStringLiteral("b")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    QCOMPARE(w.menu(QStringLiteral("gone")), nullptr);
+    QCOMPARE(w.menu(QStringLiteral("inner")), nullptr);
+    QCOMPARE(describe(w.window->menuBar()), QStringLiteral("b"));
+}
+
+void TstOrnelMerge::actionListPlugsAtItsPointInOrder()
+{
+    TestClient app(gui(QStringLiteral("app"),
+                       fileMenu(QStringLiteral("<Action name=\"a\"/><Action name=\"b\"/><Action name=\"c\"/><Action name=\"d\"/>"
+                                               "<ActionList name=\"recent\"/><Merge/><Action name=\"q\"/>"))),
+                   {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("q")});
+    TestClient part(gui(QStringLiteral("part"), fileMenu(QStringLiteral("<Action name=\"x\"/>"))), {QStringLiteral("x")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    const QString before = snapshot(w.window.get());
+
+    QObject owner;
+    QList<QAction *> list;
+    for (const char *name : {"r1", "r2", "r3"}) {
+        auto *action = new QAction(&owner);
+        action->setObjectName(QLatin1String(name));
+        list << action;
+    }
+    app.plugActionList(QStringLiteral("recent"), list);
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a b c d r1 r2 r3 q"));
+
+    // The list's point moved to 7, and the default point after it as well.
+    w.factory->addClient(&part);
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a b c d r1 r2 r3 x q"));
+    w.factory->removeClient(&part);
+
+    app.unplugActionList(QStringLiteral("recent"));
+    QCOMPARE(snapshot(w.window.get()), before);
+    app.unplugActionList(QStringLiteral("recent"));
+    QCOMPARE(snapshot(w.window.get()), before);
+
+    // Plugged lists leave with their client.
+    app.plugActionList(QStringLiteral("recent"), list);
+    w.factory->removeClient(&app);
+    for (QAction *action : std::as_const(list)) {
+        QVERIFY(action->associatedObjects().isEmpty());
+    }
+}
+
+void TstOrnelMerge::actionListOnlyAtTheClientsOwnPoints()
+{
+    TestClient app(gui(QStringLiteral("app"), fileMenu(QStringLiteral("<Action name=\"a\"/><ActionList name=\"recent\"/>"))),
+                   {QStringLiteral("a")});
+    TestClient part(gui(QStringLiteral("part"), fileMenu(QStringLiteral("<Action name=\"x\"/>"))), {QStringLiteral("x")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    w.factory->addClient(&part);
+    QAction extra;
+    extra.setObjectName(QStringLiteral("extra"));
+    part.plugActionList(QStringLiteral("recent"), {&extra});
+    app.plugActionList(QStringLiteral("undeclared"), {&extra});
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a x"));
+}
+
+void TstOrnelMerge::removeActionsMovesPointsLikeOneByOne_data()
+{
+    QTest::addColumn<QList<int>>("removed");
+    QTest::newRow("none") << QList<int>{};
+    QTest::newRow("first") << QList<int>{0};
+    QTest::newRow("at a point") << QList<int>{3};
+    QTest::newRow("spread, out of order") << QList<int>{7, 1, 4, 0};
+    QTest::newRow("all") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("twice the same") << QList<int>{2, 2, 5};
+}
+
+void TstOrnelMerge::removeActionsMovesPointsLikeOneByOne()
+{
+    QFETCH(QList<int>, removed);
+
+    QMenu menu;
+    QList<QAction *> actions;
+    for (int i = 0; i < 8; ++i) {
+        actions << menu.addAction(QString::number(i));
+    }
+    const QList<int> starts = {0, 1, 3, 3, 5, 8};
+
+    Ornel::ContainerEntry entry;
+    entry.container = &menu;
+    entry.endIndex = 8;
+    for (int start : starts) {
+        entry.insertMergePoint(Ornel::MergePoint{start, QString::number(start), QStringLiteral("c")}, nullptr);
+    }
+
+    // The plain one-by-one rule, for comparison.
+    QList<QAction *> remaining = actions;
+    QList<int> expectedPositions = starts;
+    int expectedEnd = 8;
+    QList<QAction *> toRemove;
+    for (int index : removed) {
+        QAction *action = actions.at(index);
+        toRemove << action;
+        const int p = remaining.indexOf(action);
+        if (p < 0) {
+            continue;
+        }
+        remaining.removeAt(p);
+        for (int &position : expectedPositions) {
+            if (position > p) {
+                --position;
+            }
+        }
+        --expectedEnd;
+    }
+
+    entry.removeActions(toRemove);
+    QCOMPARE(menu.actions(), remaining);
+    QList<int> positions;
+    for (const auto &point : entry.mergePoints) {
+        positions << point->position;
+    }
+    QCOMPARE(positions, expectedPositions);
+    QCOMPARE(entry.endIndex, expectedEnd);
+    entry.container = nullptr;
+}
+
+void TstOrnelMerge::statesAreRegistered()
+{
+    TestClient app(gui(QStringLiteral("app"),
+                       QStringLiteral("<State name=\"busy\"><enable><Action name=\"stop\"/></enable>"
+                                      "<Disable><action name=\"go\"/><Action name=\"\"/><Action name=\"never\"/></Disable></State>"
+                                      "<State><enable><Action name=\"x\"/></enable></State>")),
+                   {QStringLiteral("stop"), QStringLiteral("go")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    const OrnelClient::StateActionLists lists = app.getActionsToChangeForState(QStringLiteral("busy"));
+    QCOMPARE(lists.enableList, QStringList{QStringLiteral("stop")});
+    QCOMPARE(lists.disableList, QStringList{QStringLiteral("go")});
+}
+
+void TstOrnelMerge::clientsWithChildrenLeaveTheWindowAsItWas_data()
+{
+    QTest::addColumn<QList<int>>("removeOrder");
+    QTest::newRow("last first") << QList<int>{2, 1, 0};
+    QTest::newRow("first first") << QList<int>{0, 1, 2};
+    QTest::newRow("middle first") << QList<int>{1, 0, 2};
+}
+
+void TstOrnelMerge::clientsWithChildrenLeaveTheWindowAsItWas()
+{
+    QFETCH(QList<int>, removeOrder);
+
+    TestClient app(gui(QStringLiteral("app"),
+                       QStringLiteral("<MenuBar><Menu name=\"file\"><Action name=\"new\"/><Merge/><Separator/><Action name=\"quit\"/></Menu>"
+                                      "<Menu name=\"edit\"><Action name=\"undo\"/><definegroup name=\"clip\"/><Action name=\"find\"/><Merge/></Menu>"
+                                      "<Merge/><Menu name=\"help\"><Action name=\"about\"/></Menu></MenuBar>"
+                                      "<ToolBar name=\"mainToolBar\"><Action name=\"new\"/><Merge/><Action name=\"quit\"/></ToolBar>")),
+                   {QStringLiteral("new"), QStringLiteral("quit"), QStringLiteral("undo"), QStringLiteral("find"), QStringLiteral("about")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    const QString before = snapshot(w.window.get());
+
+    const QString partDoc = QStringLiteral(
+        "<MenuBar><Menu name=\"file\"><Action name=\"%1open\"/><Separator/></Menu>"
+        "<Menu name=\"edit\"><Action name=\"%1cut\" group=\"clip\"/><Action name=\"%1more\"/></Menu>"
+        "<Menu name=\"%1menu\"><Action name=\"%1tool\"/><Menu name=\"%1sub\"><Action name=\"%1deep\"/></Menu></Menu></MenuBar>"
+        "<ToolBar name=\"mainToolBar\"><Action name=\"%1open\"/></ToolBar><ToolBar name=\"%1bar\"><Action name=\"%1tool\"/></ToolBar>");
+    const QString childDoc = QStringLiteral("<MenuBar><Menu name=\"file\"><Action name=\"%1kid\"/></Menu>"
+                                            "<Menu name=\"%2menu\"><Action name=\"%1kid2\"/></Menu></MenuBar>");
+    std::vector<std::unique_ptr<TestClient>> parts;
+    std::vector<std::unique_ptr<TestClient>> children;
+    for (int i = 0; i < 3; ++i) {
+        const QString p = QStringLiteral("p%1").arg(i);
+        parts.emplace_back(new TestClient(gui(p, partDoc.arg(p)),
+                                          {p + QStringLiteral("open"), p + QStringLiteral("cut"), p + QStringLiteral("more"),
+                                           p + QStringLiteral("tool"), p + QStringLiteral("deep")}));
+        const QString c = QStringLiteral("c%1").arg(i);
+        children.emplace_back(new TestClient(gui(c, childDoc.arg(c, p)), {c + QStringLiteral("kid"), c + QStringLiteral("kid2")},
+                                             parts.back().get()));
+    }
+
+    for (auto &part : parts) {
+        w.factory->addClient(part.get());
+    }
+    QCOMPARE(w.factory->clients().size(), 7);
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("new p0open | c0kid p1open | c1kid p2open | c2kid | quit"));
+    QCOMPARE(w.menuText(QStringLiteral("edit")), QStringLiteral("undo p0cut p1cut p2cut find p0more p1more p2more"));
+    QCOMPARE(describe(w.window->menuBar()),
+             QStringLiteral("file[%1] edit[%2] p0menu[p0tool p0sub[p0deep] c0kid2] p1menu[p1tool p1sub[p1deep] c1kid2] "
+                            "p2menu[p2tool p2sub[p2deep] c2kid2] help[about]")
+                 .arg(w.menuText(QStringLiteral("file")), w.menuText(QStringLiteral("edit"))));
+    QCOMPARE(describe(w.window->toolBar(QStringLiteral("mainToolBar"))), QStringLiteral("new p0open p1open p2open quit"));
+
+    for (int index : removeOrder) {
+        w.factory->removeClient(parts.at(index).get());
+    }
+    QCOMPARE(w.factory->clients(), QList<OrnelClient *>{&app});
+    QCOMPARE(snapshot(w.window.get()), before);
+
+    // And once more, to see the state left behind is as good as new.
+    for (auto &part : parts) {
+        w.factory->addClient(part.get());
+    }
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("new p0open | c0kid p1open | c1kid p2open | c2kid | quit"));
+    for (auto &part : parts) {
+        w.factory->removeClient(part.get());
+    }
+    QCOMPARE(snapshot(w.window.get()), before);
+    children.clear();
+}
+
+QTEST_MAIN(TstOrnelMerge)
+#include "tst_ornelmerge.moc"
