@@ -36,6 +36,11 @@ Q_GLOBAL_STATIC(ApplicationDomain, s_applicationDomain)
 // The source language: every application is "translated" into it.
 constexpr QLatin1String sourceLanguage("en_US");
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 // Fills %1, %2, ... in one pass, so that a translation may order them as it
 // likes and an argument that itself contains "%1" is never expanded again.
 QString substitute(const QString &text, const QStringList &arguments)
@@ -46,13 +51,13 @@ QString substitute(const QString &text, const QStringList &arguments)
     qsizetype i = 0;
     while (i < size) {
         const QChar c = text.at(i);
-        if (c != u'%' || i + 1 >= size || !text.at(i + 1).isDigit()) {
+        if (c != u'%' || i + 1 >= size || !isAsciiDigit(text.at(i + 1))) {
             result.append(c);
             ++i;
             continue;
         }
         qsizetype end = i + 1;
-        while (end < size && text.at(end).isDigit()) {
+        while (end < size && isAsciiDigit(text.at(end))) {
             ++end;
         }
         bool ok = false;
@@ -91,7 +96,8 @@ public:
     VelLocalizedString withInteger(const VelLocalizedString &self, Integer a, int fieldWidth, int base,
                                    QChar fillChar) const
     {
-        VelLocalizedString copy = withArgument(self, formatted(QStringLiteral("%1").arg(a, fieldWidth, base, fillChar)));
+        VelLocalizedString copy =
+            withArgument(self, formatted(QStringLiteral("%1").arg(a, fieldWidth, base, fillChar)));
         if (!copy.d->number) {
             if constexpr (std::is_signed_v<Integer>) {
                 copy.d->number = a < 0 ? 0UL - static_cast<unsigned long>(a) : static_cast<unsigned long>(a);
@@ -238,6 +244,13 @@ VelLocalizedString VelLocalizedString::withDomain(const char *domain) const
     return copy;
 }
 
+/*!
+    Returns a copy with \a a as the next argument, written in \a base and
+    padded to \a fieldWidth with \a fillChar (a negative width aligns it
+    left). The first integer argument of a plural message chooses its form.
+    The other integer overloads do the same; a character must be passed as
+    QChar, as a char16_t would be taken for a number.
+*/
 VelLocalizedString VelLocalizedString::subs(int a, int fieldWidth, int base, QChar fillChar) const
 {
     return d->withInteger(*this, a, fieldWidth, base, fillChar);
@@ -283,6 +296,10 @@ VelLocalizedString VelLocalizedString::subs(const QString &a, int fieldWidth, QC
     return d->withArgument(*this, formatted(QStringLiteral("%1").arg(a, fieldWidth, fillChar)));
 }
 
+/*!
+    Returns a copy with the message \a a as the next argument, translated
+    when this message is and padded to \a fieldWidth with \a fillChar.
+*/
 VelLocalizedString VelLocalizedString::subs(const VelLocalizedString &a, int fieldWidth, QChar fillChar) const
 {
     return d->withArgument(*this, {QString(), std::make_shared<const VelLocalizedString>(a), fieldWidth, fillChar});
@@ -384,6 +401,18 @@ QSet<QString> VelLocalizedString::availableDomainTranslations(const QByteArray &
     return HalvoPrivate::Catalog::availableLanguages(domain);
 }
 
+/*!
+    \relates VelLocalizedString
+    Makes a plural message in \a domain (the application's catalog when
+    null) with \a context; the first integer given to subs() chooses
+    between \a singular and \a plural, by the catalog's plural rules when it
+    translates the message. All texts are UTF-8.
+
+    veli18nd(), veli18ndc() and veli18ndp() are the same without context,
+    without plural or without either; veli18n(), veli18nc(), veli18np() and
+    veli18ncp() take the application's own catalog. Only the calls naming a
+    domain are extracted into the library's catalog template.
+*/
 VelLocalizedString veli18ndcp(const char *domain, const char *context, const char *singular, const char *plural)
 {
     VelLocalizedString message;
