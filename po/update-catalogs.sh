@@ -44,6 +44,8 @@ merge() {
     local catalog
     for catalog in "$po_dir"/*/"$domain".po; do
         msgmerge --quiet --update --backup=none --previous "$catalog" "$template"
+        # Messages gone from the sources go from the catalog too.
+        msgattrib --no-obsolete --output-file="$catalog" "$catalog"
         echo "Merged into $catalog: $(msgfmt --statistics --output-file=/dev/null "$catalog" 2>&1)"
     done
 }
