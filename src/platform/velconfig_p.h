@@ -1,0 +1,124 @@
+// This file is not part of the Ornel API. It may change without notice.
+#ifndef VELCONFIG_P_H
+#define VELCONFIG_P_H
+
+#include "ornel_export_p.h"
+#include "velconfig.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace HalvoPrivate
+{
+
+// Group and key names are stored escaped so that any text (slashes,
+// backslashes, the empty name) survives QSettings' own key syntax.
+ORNEL_TESTS_EXPORT QString encodeConfigName(QStringView name);
+ORNEL_TESTS_EXPORT QString decodeConfigName(QStringView encoded);
+
+// Group paths are escaped names joined by '/'; the unnamed group is "".
+inline QString settingsKey(const QString &groupPath, const QString &encodedKey)
+{
+    return groupPath.isEmpty() ? encodedKey : groupPath + QLatin1Char('/') + encodedKey;
+}
+
+// One INI file of a configuration, held in memory. Changes are kept apart
+// until write() so that they can be merged with whatever the file holds
+// by then.
+class ConfigFile
+{
+public:
+    using Entries = QMap<QString, QVariant>;
+
+    ConfigFile(const QString &path, bool writable);
+
+    const QString &path() const { return m_path; }
+    bool isWritable() const { return m_writable; }
+    bool isDirty() const { return !m_pendingKeys.isEmpty() || !m_pendingGroupRemovals.isEmpty(); }
+
+    void load();
+    bool write();
+    void discardChanges();
+
+    const QMap<QString, Entries> &groups() const { return m_groups; }
+    const QVariant *value(const QString &groupPath, const QString &encodedKey) const;
+
+    void setValue(const QString &groupPath, const QString &encodedKey, const QVariant &value);
+    void removeValue(const QString &groupPath, const QString &encodedKey);
+    // The group and everything nested in it.
+    void removeGroup(const QString &groupPath);
+
+private:
+    QString m_path;
+    bool m_writable;
+    QMap<QString, Entries> m_groups;
+    // Settings key -> new value, or nullopt for a removal.
+    QMap<QString, std::optional<QVariant>> m_pendingKeys;
+    QStringList m_pendingGroupRemovals;
+};
+
+// Lets groups notice that a configuration they were made from has gone.
+struct ConfigAnchor {
+    VelConfig *config = nullptr;
+};
+
+} // namespace HalvoPrivate
+
+class VelConfigPrivate
+{
+public:
+    using ConfigFile = HalvoPrivate::ConfigFile;
+
+    VelConfigPrivate(VelConfig *q, const QString &fileName, VelConfig::OpenFlags flags,
+                     QStandardPaths::StandardLocation type);
+
+    static VelConfigPrivate *get(VelConfig *config) { return config->d.get(); }
+
+    void open();
+
+    // The files in reading order, most important first.
+    std::vector<const ConfigFile *> visibleFiles() const;
+    // What shows through when the user's own value is gone.
+    std::vector<const ConfigFile *> defaultFiles() const;
+
+    const QVariant *lookup(const QString &groupPath, const QString &encodedKey) const;
+    QList<QVariant> allValues(const QString &groupPath, const QString &encodedKey) const;
+    bool hasDefault(const QString &groupPath, const QString &encodedKey) const;
+    QStringList keys(const QString &groupPath) const;          // decoded
+    QStringList subgroups(const QString &groupPath) const;     // decoded
+    bool groupExists(const QString &groupPath) const;
+
+    void write(const QString &groupPath, const QString &encodedKey, const QVariant &value,
+               VelConfigBase::WriteConfigFlags flags);
+    void remove(const QString &groupPath, const QString &encodedKey, VelConfigBase::WriteConfigFlags flags);
+    void removeGroup(const QString &groupPath, VelConfigBase::WriteConfigFlags flags);
+
+    bool sync();
+    bool isDirty() const;
+
+    QStringList candidatePaths() const;
+
+    VelConfig *const q;
+    QString fileName;
+    VelConfig::OpenFlags openFlags;
+    QStandardPaths::StandardLocation locationType;
+    std::shared_ptr<HalvoPrivate::ConfigAnchor> anchor;
+
+    std::unique_ptr<ConfigFile> user;
+    std::unique_ptr<ConfigFile> globals; // the user's global settings, made when first needed
+    std::vector<std::unique_ptr<ConfigFile>> systemFiles;
+    std::vector<std::unique_ptr<ConfigFile>> systemGlobals;
+    // Entries written without the Persistent flag: seen, never stored.
+    QMap<QString, ConfigFile::Entries> volatileEntries;
+
+private:
+    ConfigFile *targetFile(VelConfigBase::WriteConfigFlags flags);
+    QString globalsPath() const;
+};
+
+#endif

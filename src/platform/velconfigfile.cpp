@@ -1,0 +1,428 @@
+// Reading and writing one configuration file.
+//
+// QSettings parses and formats the INI text. Writing does not let QSettings
+// replace the user's file directly: a short write (disk full, quota, file
+// size limit) still "succeeds" in QSaveFile and would leave a truncated file
+// in place of a good one. So the merged contents go to a staging file next
+// to the real one, the staging file is read back and compared with what was
+// meant to be written, and only then is it renamed over the real file.
+//
+//   user's file --read--> merged in memory <--pending changes
+//                              |
+//                  QSettings writes <file>.new<pid>
+//                              |
+//                  read back, compare --mismatch--> remove, report failure
+//                              |
+//                  rename over <file> (atomic)
+
+#include "velconfig_p.h"
+
+#include "ornel_debug_p.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
+#include <QSettings>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstdio>
+
+using namespace HalvoPrivate;
+
+QString HalvoPrivate::encodeConfigName(QStringView name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("%00");
+    QString result;
+    result.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == QLatin1Char('%'))
+            result += QLatin1String("%25");
+        else if (c == QLatin1Char('/'))
+            result += QLatin1String("%2F");
+        else if (c == QLatin1Char('\\'))
+            result += QLatin1String("%5C");
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString HalvoPrivate::decodeConfigName(QStringView encoded)
+{
+    if (encoded == u"%00")
+        return QString();
+    QString result;
+    result.reserve(encoded.size());
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] == QLatin1Char('%') && i + 2 < encoded.size()) {
+            const QStringView code = encoded.mid(i + 1, 2);
+            if (code == u"25") {
+                result += QLatin1Char('%');
+                i += 2;
+                continue;
+            }
+            if (code == u"2F") {
+                result += QLatin1Char('/');
+                i += 2;
+                continue;
+            }
+            if (code == u"5C") {
+                result += QLatin1Char('\\');
+                i += 2;
+                continue;
+            }
+        }
+        result += encoded[i];
+    }
+    return result;
+}
+
+namespace
+{
+
+enum class FileState { Missing, Good, Unreadable, Damaged };
+
+// QSettings reads almost anything without complaint; text that is not UTF-8,
+// or holds NUL bytes, is no INI file and would be mangled by a rewrite.
+FileState inspect(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return FileState::Missing;
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return FileState::Unreadable;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileState::Unreadable;
+    if (bytes.contains('\0'))
+        return FileState::Damaged;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    Q_UNUSED(text)
+    if (decoder.hasError())
+        return FileState::Damaged;
+    // QSettings reports a format error only when it parses; an unchanged file
+    // is answered from its cache. Remember what it said about this version.
+    struct Version {
+        qint64 size;
+        QDateTime modified;
+    };
+    static QHash<QString, Version> badFiles;
+    const Version version{info.size(), info.lastModified()};
+    const auto known = badFiles.constFind(path);
+    if (known != badFiles.cend() && known->size == version.size && known->modified == version.modified)
+        return FileState::Damaged;
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() == QSettings::FormatError) {
+        badFiles.insert(path, version);
+        return FileState::Damaged;
+    }
+    badFiles.remove(path);
+    return FileState::Good;
+}
+
+QMap<QString, ConfigFile::Entries> readAll(const QSettings &settings)
+{
+    QMap<QString, ConfigFile::Entries> groups;
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys) {
+        const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
+        const QString group = slash < 0 ? QString() : key.left(slash);
+        groups[group].insert(key.mid(slash + 1), settings.value(key));
+    }
+    return groups;
+}
+
+// Compares a value as it was meant with the same value read back from text,
+// where numbers come back as strings and one-element lists as plain values.
+QVariant canonical(const QVariant &value)
+{
+    const int type = value.metaType().id();
+    if (type == QMetaType::QStringList || type == QMetaType::QVariantList) {
+        const QVariantList list = value.toList();
+        if (list.isEmpty())
+            return QVariant();
+        if (list.size() == 1 && type == QMetaType::QStringList)
+            return canonical(list.first());
+        QVariantList result;
+        for (const QVariant &item : list)
+            result.append(canonical(item));
+        return result;
+    }
+    switch (type) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::QChar:
+        return value.toString();
+    default:
+        return value;
+    }
+}
+
+bool sameContents(const QMap<QString, ConfigFile::Entries> &meant, const QMap<QString, ConfigFile::Entries> &found)
+{
+    if (meant.size() != found.size())
+        return false;
+    for (auto group = meant.cbegin(); group != meant.cend(); ++group) {
+        const auto other = found.constFind(group.key());
+        if (other == found.cend() || other->size() != group->size())
+            return false;
+        for (auto entry = group->cbegin(); entry != group->cend(); ++entry) {
+            const auto otherEntry = other->constFind(entry.key());
+            if (otherEntry == other->cend() || canonical(*otherEntry) != canonical(*entry))
+                return false;
+        }
+    }
+    return true;
+}
+
+// QSettings::remove() also takes the group of the same name below a key (and
+// the key of the same name beside a group). Keep what was not meant.
+void removeOnly(QSettings &settings, const QString &key, bool keepGroupBelow)
+{
+    QMap<QString, QVariant> keep;
+    if (keepGroupBelow) {
+        settings.beginGroup(key);
+        const QStringList below = settings.allKeys();
+        for (const QString &sub : below)
+            keep.insert(key + QLatin1Char('/') + sub, settings.value(sub));
+        settings.endGroup();
+    } else if (settings.contains(key)) {
+        keep.insert(key, settings.value(key));
+    }
+    settings.remove(key);
+    for (auto it = keep.cbegin(); it != keep.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+}
+
+bool moveAside(const QString &path)
+{
+    QString aside = path + QLatin1String(".corrupt");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QLatin1String(".corrupt") + QString::number(n);
+    if (!QFile::rename(path, aside)) {
+        qCWarning(ORNEL_LOG) << "Configuration file" << path << "is damaged and could not be kept aside; not overwriting it";
+        return false;
+    }
+    qCWarning(ORNEL_LOG) << "Configuration file" << path << "was damaged; kept it as" << aside << "and wrote a new one";
+    return true;
+}
+
+} // namespace
+
+ConfigFile::ConfigFile(const QString &path, bool writable)
+    : m_path(path)
+    , m_writable(writable)
+{
+}
+
+void ConfigFile::load()
+{
+    m_groups.clear();
+    switch (inspect(m_path)) {
+    case FileState::Missing:
+        return;
+    case FileState::Unreadable:
+        qCWarning(ORNEL_LOG) << "Cannot read configuration file" << m_path << "- reading it as empty";
+        return;
+    case FileState::Damaged:
+        qCWarning(ORNEL_LOG) << "Configuration file" << m_path << "is damaged - reading it as empty";
+        return;
+    case FileState::Good:
+        break;
+    }
+    const QSettings settings(m_path, QSettings::IniFormat);
+    m_groups = readAll(settings);
+    // Pending changes stay in force over what was read.
+    for (const QString &group : std::as_const(m_pendingGroupRemovals)) {
+        for (auto it = m_groups.begin(); it != m_groups.end();) {
+            if (it.key() == group || it.key().startsWith(group + QLatin1Char('/')))
+                it = m_groups.erase(it);
+            else
+                ++it;
+        }
+    }
+    for (auto it = m_pendingKeys.cbegin(); it != m_pendingKeys.cend(); ++it) {
+        const qsizetype slash = it.key().lastIndexOf(QLatin1Char('/'));
+        const QString group = slash < 0 ? QString() : it.key().left(slash);
+        const QString key = it.key().mid(slash + 1);
+        if (it.value())
+            m_groups[group].insert(key, *it.value());
+        else if (m_groups.contains(group) && m_groups[group].remove(key) && m_groups[group].isEmpty())
+            m_groups.remove(group);
+    }
+}
+
+void ConfigFile::discardChanges()
+{
+    m_pendingKeys.clear();
+    m_pendingGroupRemovals.clear();
+}
+
+const QVariant *ConfigFile::value(const QString &groupPath, const QString &encodedKey) const
+{
+    const auto group = m_groups.constFind(groupPath);
+    if (group == m_groups.cend())
+        return nullptr;
+    const auto entry = group->constFind(encodedKey);
+    return entry == group->cend() ? nullptr : &*entry;
+}
+
+void ConfigFile::setValue(const QString &groupPath, const QString &encodedKey, const QVariant &value)
+{
+    const QVariant *current = this->value(groupPath, encodedKey);
+    const QString key = settingsKey(groupPath, encodedKey);
+    if (current && current->metaType() == value.metaType() && *current == value
+        && !m_pendingKeys.contains(key))
+        return;
+    m_groups[groupPath].insert(encodedKey, value);
+    m_pendingKeys.insert(key, value);
+}
+
+void ConfigFile::removeValue(const QString &groupPath, const QString &encodedKey)
+{
+    auto group = m_groups.find(groupPath);
+    if (group == m_groups.end() || !group->contains(encodedKey))
+        return;
+    group->remove(encodedKey);
+    if (group->isEmpty())
+        m_groups.erase(group);
+    m_pendingKeys.insert(settingsKey(groupPath, encodedKey), std::nullopt);
+}
+
+void ConfigFile::removeGroup(const QString &groupPath)
+{
+    if (groupPath.isEmpty()) {
+        // The unnamed group holds only its own keys; the others are not below it.
+        const QStringList keys = m_groups.value(QString()).keys();
+        for (const QString &key : keys)
+            removeValue(QString(), key);
+        return;
+    }
+    const QString prefix = groupPath + QLatin1Char('/');
+    bool found = false;
+    for (auto it = m_groups.begin(); it != m_groups.end();) {
+        if (it.key() == groupPath || it.key().startsWith(prefix)) {
+            it = m_groups.erase(it);
+            found = true;
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_pendingKeys.begin(); it != m_pendingKeys.end();) {
+        if (it.key().startsWith(prefix)) {
+            it = m_pendingKeys.erase(it);
+            found = true;
+        } else {
+            ++it;
+        }
+    }
+    if (found && !m_pendingGroupRemovals.contains(groupPath))
+        m_pendingGroupRemovals.append(groupPath);
+}
+
+bool ConfigFile::write()
+{
+    if (!isDirty())
+        return true;
+    if (!m_writable)
+        return false;
+
+    const QFileInfo info(m_path);
+    if (!QDir().mkpath(info.absolutePath())) {
+        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- cannot create its folder";
+        return false;
+    }
+    // Keeps other processes that write the same file out of the window
+    // between reading it and replacing it.
+    QLockFile lock(m_path + QLatin1String(".lock"));
+    lock.setStaleLockTime(10000);
+    const bool locked = lock.tryLock(5000);
+    Q_UNUSED(locked)
+
+    const FileState state = inspect(m_path);
+    if (state == FileState::Damaged && !moveAside(m_path))
+        return false;
+
+    const QString staging = m_path + QLatin1String(".new") + QString::number(QCoreApplication::applicationPid());
+    QFile::remove(staging);
+    QMap<QString, Entries> meant;
+    {
+        QSettings out(staging, QSettings::IniFormat);
+        if (state == FileState::Good) {
+            const QSettings current(m_path, QSettings::IniFormat);
+            const QStringList keys = current.allKeys();
+            for (const QString &key : keys)
+                out.setValue(key, current.value(key));
+        }
+        for (const QString &group : std::as_const(m_pendingGroupRemovals))
+            removeOnly(out, group, false);
+        for (auto it = m_pendingKeys.cbegin(); it != m_pendingKeys.cend(); ++it) {
+            if (it.value())
+                out.setValue(it.key(), *it.value());
+            else
+                removeOnly(out, it.key(), true);
+        }
+        out.sync();
+        meant = readAll(out);
+        if (out.status() != QSettings::NoError) {
+            qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path;
+            QFile::remove(staging);
+            return false;
+        }
+    }
+    if (meant.isEmpty() && !QFileInfo::exists(staging)) {
+        // Nothing left to store: QSettings writes no file for that.
+        QFile empty(staging);
+        if (!empty.open(QIODevice::WriteOnly)) {
+            qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "-" << empty.errorString();
+            return false;
+        }
+    }
+
+    // Read the staging file back from disk; a changed time stamp keeps
+    // QSettings from answering out of its cache.
+    {
+        QFile touch(staging);
+        if (touch.open(QIODevice::ReadWrite))
+            touch.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-1), QFileDevice::FileModificationTime);
+    }
+    QMap<QString, Entries> found;
+    {
+        const QSettings check(staging, QSettings::IniFormat);
+        if (check.status() == QSettings::NoError)
+            found = readAll(check);
+    }
+    if (!sameContents(meant, found)) {
+        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- the new contents did not reach the disk completely";
+        QFile::remove(staging);
+        return false;
+    }
+    if (info.exists())
+        QFile::setPermissions(staging, QFile::permissions(m_path));
+    // std::rename replaces the old file in one step, which QFile::rename does not.
+    if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(m_path).constData()) != 0) {
+        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "-" << qt_error_string(errno);
+        QFile::remove(staging);
+        return false;
+    }
+    discardChanges();
+    m_groups = found;
+    return true;
+}

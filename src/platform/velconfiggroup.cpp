@@ -1,0 +1,421 @@
+#include "velconfiggroup.h"
+#include "velconfig_p.h"
+#include "velsharedconfig.h"
+
+#include "ornel_debug_p.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+using namespace HalvoPrivate;
+
+/*!
+    \class VelConfigGroup
+    \brief One named group of entries in a configuration.
+
+    A group is a light value: copy it freely. Made from a VelSharedConfig it
+    keeps that configuration alive; made from a plain VelConfig it does not,
+    and turns invalid once the configuration is destroyed. A default-made
+    group is invalid; reading from an invalid group gives the defaults and
+    writing to it does nothing but log a warning.
+
+    Groups nest: group("Toolbar mainToolBar") of group "MainWindow" is a
+    group of its own, whose entries and subgroups never show up among those
+    of "MainWindow". Names may hold any characters.
+
+    readEntry() returns the stored value converted to the type of the
+    default, or the default when the entry is absent or does not convert.
+    Values written by hand are understood as far as they can be: "true",
+    "yes", "on" and "1" (and their opposites) for bool, comma-separated
+    numbers for lists, sizes, points ("w,h", "x,y") and rectangles
+    ("x,y,w,h").
+
+    deleteEntry() and revertToDefault() both remove the entry from the file
+    that the flags select (the user's own, or with VelConfigBase::Global the
+    global settings), so that a default beneath it applies again; they take
+    effect on disk whatever the Persistent flag says.
+*/
+
+class VelConfigGroupPrivate
+{
+public:
+    std::shared_ptr<ConfigAnchor> anchor;
+    VelSharedConfig::Ptr shared;
+    QString path; // escaped names joined by '/'; "" is the unnamed group
+    QString name;
+    bool valid = false;
+
+    VelConfigPrivate *config() const
+    {
+        return valid && anchor && anchor->config ? VelConfigPrivate::get(anchor->config) : nullptr;
+    }
+    VelConfigPrivate *writableConfig(const char *what) const
+    {
+        VelConfigPrivate *c = config();
+        if (!c)
+            qCWarning(ORNEL_LOG) << what << "on an invalid configuration group" << name;
+        return c;
+    }
+    void attach(const VelConfigBase *master)
+    {
+        auto *config = dynamic_cast<VelConfig *>(const_cast<VelConfigBase *>(master));
+        if (!config)
+            return;
+        anchor = VelConfigPrivate::get(config)->anchor;
+        auto *sharedConfig = dynamic_cast<VelSharedConfig *>(config);
+        // A shared configuration that is being destroyed must not be revived.
+        if (sharedConfig && sharedConfig->ref.loadRelaxed() > 0)
+            shared = VelSharedConfig::Ptr(sharedConfig);
+        valid = true;
+    }
+};
+
+VelConfigGroup::VelConfigGroup()
+    : d(new VelConfigGroupPrivate)
+{
+}
+
+VelConfigGroup::VelConfigGroup(VelConfigBase *master, QAnyStringView group)
+    : VelConfigGroup(static_cast<const VelConfigBase *>(master), group)
+{
+}
+
+VelConfigGroup::VelConfigGroup(const VelConfigBase *master, QAnyStringView group)
+    : d(new VelConfigGroupPrivate)
+{
+    d->attach(master);
+    d->name = group.toString();
+    d->path = d->name.isEmpty() ? QString() : encodeConfigName(d->name);
+}
+
+VelConfigGroup::VelConfigGroup(const QExplicitlySharedDataPointer<VelSharedConfig> &master, QAnyStringView group)
+    : VelConfigGroup(static_cast<const VelConfigBase *>(master.data()), group)
+{
+}
+
+VelConfigGroup::VelConfigGroup(const VelConfigGroup &parent, QAnyStringView group)
+    : d(new VelConfigGroupPrivate(*parent.d))
+{
+    d->name = group.toString();
+    d->path = settingsKey(parent.d->path, encodeConfigName(d->name));
+}
+
+VelConfigGroup::VelConfigGroup(const VelConfigGroup &other)
+    : d(new VelConfigGroupPrivate(*other.d))
+{
+}
+
+VelConfigGroup &VelConfigGroup::operator=(const VelConfigGroup &other)
+{
+    *d = *other.d;
+    return *this;
+}
+
+VelConfigGroup::~VelConfigGroup() = default;
+
+bool VelConfigGroup::isValid() const
+{
+    return d->config();
+}
+
+QString VelConfigGroup::name() const
+{
+    return d->name;
+}
+
+bool VelConfigGroup::exists() const
+{
+    const VelConfigPrivate *c = d->config();
+    return c && c->groupExists(d->path);
+}
+
+VelConfig *VelConfigGroup::config()
+{
+    return d->config() ? d->anchor->config : nullptr;
+}
+
+const VelConfig *VelConfigGroup::config() const
+{
+    return d->config() ? d->anchor->config : nullptr;
+}
+
+bool VelConfigGroup::sync()
+{
+    VelConfigPrivate *c = d->writableConfig("sync");
+    return c && c->sync();
+}
+
+VelConfigGroup VelConfigGroup::group(QAnyStringView name)
+{
+    return VelConfigGroup(*this, name);
+}
+
+const VelConfigGroup VelConfigGroup::group(QAnyStringView name) const
+{
+    return VelConfigGroup(*this, name);
+}
+
+VelConfigGroup VelConfigGroup::parent() const
+{
+    VelConfigGroup result(*this);
+    if (d->path.isEmpty()) {
+        result.d->valid = false;
+        return result;
+    }
+    const qsizetype slash = d->path.lastIndexOf(QLatin1Char('/'));
+    result.d->path = slash < 0 ? QString() : d->path.left(slash);
+    const qsizetype before = result.d->path.lastIndexOf(QLatin1Char('/'));
+    result.d->name = result.d->path.isEmpty() ? QString() : decodeConfigName(QStringView(result.d->path).mid(before + 1));
+    return result;
+}
+
+QStringList VelConfigGroup::groupList() const
+{
+    const VelConfigPrivate *c = d->config();
+    return c ? c->subgroups(d->path) : QStringList();
+}
+
+bool VelConfigGroup::hasGroup(QAnyStringView name) const
+{
+    return group(name).exists();
+}
+
+void VelConfigGroup::deleteGroup(WriteConfigFlags flags)
+{
+    if (VelConfigPrivate *c = d->writableConfig("deleteGroup"))
+        c->removeGroup(d->path, flags);
+}
+
+QStringList VelConfigGroup::keyList() const
+{
+    const VelConfigPrivate *c = d->config();
+    return c ? c->keys(d->path) : QStringList();
+}
+
+QMap<QString, QString> VelConfigGroup::entryMap() const
+{
+    QMap<QString, QString> map;
+    const QStringList keys = keyList();
+    for (const QString &key : keys)
+        map.insert(key, readEntry(key, QString()));
+    return map;
+}
+
+bool VelConfigGroup::hasKey(QAnyStringView key) const
+{
+    const VelConfigPrivate *c = d->config();
+    return c && c->lookup(d->path, encodeConfigName(key.toString()));
+}
+
+bool VelConfigGroup::hasDefault(QAnyStringView key) const
+{
+    const VelConfigPrivate *c = d->config();
+    return c && c->hasDefault(d->path, encodeConfigName(key.toString()));
+}
+
+namespace
+{
+
+std::optional<bool> parseBool(const QString &text)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == u"true" || t == u"yes" || t == u"on" || t == u"1")
+        return true;
+    if (t == u"false" || t == u"no" || t == u"off" || t == u"0")
+        return false;
+    return std::nullopt;
+}
+
+// Numbers of a hand-written "a,b,c" value, which QSettings hands over as a
+// string list, or of a plain string.
+std::optional<QList<int>> parseInts(const QVariant &value)
+{
+    QStringList parts;
+    if (value.metaType().id() == QMetaType::QStringList || value.metaType().id() == QMetaType::QVariantList)
+        parts = value.toStringList();
+    else if (value.metaType().id() == QMetaType::QString)
+        parts = value.toString().split(QLatin1Char(','));
+    else
+        return std::nullopt;
+    QList<int> numbers;
+    for (const QString &part : std::as_const(parts)) {
+        bool ok = false;
+        numbers.append(part.trimmed().toInt(&ok));
+        if (!ok)
+            return std::nullopt;
+    }
+    return numbers;
+}
+
+bool isList(const QVariant &value)
+{
+    return value.metaType().id() == QMetaType::QStringList || value.metaType().id() == QMetaType::QVariantList;
+}
+
+std::optional<QVariant> convert(const QVariant &stored, QMetaType target)
+{
+    if (!target.isValid() || stored.metaType() == target)
+        return stored;
+    switch (target.id()) {
+    case QMetaType::QString:
+        if (isList(stored))
+            return QVariant(stored.toStringList().join(QLatin1Char(',')));
+        break;
+    case QMetaType::Bool:
+        if (stored.metaType().id() == QMetaType::QString) {
+            if (const auto b = parseBool(stored.toString()))
+                return QVariant(*b);
+            return std::nullopt;
+        }
+        break;
+    case QMetaType::QSize:
+    case QMetaType::QPoint:
+    case QMetaType::QRect: {
+        const auto numbers = parseInts(stored);
+        if (!numbers)
+            break;
+        if (target.id() == QMetaType::QSize && numbers->size() == 2)
+            return QVariant(QSize(numbers->at(0), numbers->at(1)));
+        if (target.id() == QMetaType::QPoint && numbers->size() == 2)
+            return QVariant(QPoint(numbers->at(0), numbers->at(1)));
+        if (target.id() == QMetaType::QRect && numbers->size() == 4)
+            return QVariant(QRect(numbers->at(0), numbers->at(1), numbers->at(2), numbers->at(3)));
+        return std::nullopt;
+    }
+    default:
+        break;
+    }
+    if (isList(stored) && target.id() != QMetaType::QStringList && target.id() != QMetaType::QVariantList)
+        return std::nullopt;
+    QVariant converted = stored;
+    if (!converted.convert(target))
+        return std::nullopt;
+    return converted;
+}
+
+} // namespace
+
+QVariant VelConfigGroup::readConverted(QAnyStringView key, const QVariant &aDefault) const
+{
+    const VelConfigPrivate *c = d->config();
+    const QVariant *stored = c ? c->lookup(d->path, encodeConfigName(key.toString())) : nullptr;
+    if (!stored || !stored->isValid())
+        return aDefault;
+    if (!aDefault.isValid())
+        return *stored;
+    return convert(*stored, aDefault.metaType()).value_or(aDefault);
+}
+
+bool VelConfigGroup::readConvertedList(QAnyStringView key, QMetaType type, QVariantList *result) const
+{
+    const VelConfigPrivate *c = d->config();
+    const QVariant *stored = c ? c->lookup(d->path, encodeConfigName(key.toString())) : nullptr;
+    if (!stored)
+        return false;
+    result->clear();
+    // An empty list is stored as an invalid value, and reads back as one.
+    if (!stored->isValid())
+        return true;
+    QVariantList items;
+    if (isList(*stored))
+        items = stored->toList();
+    else if (stored->metaType().id() == QMetaType::QString && stored->toString().isEmpty())
+        return true;
+    else
+        items.append(*stored);
+    for (const QVariant &item : std::as_const(items)) {
+        const auto converted = convert(item, type);
+        if (!converted)
+            return false;
+        result->append(*converted);
+    }
+    return true;
+}
+
+QString VelConfigGroup::readEntry(QAnyStringView key, const char *aDefault) const
+{
+    return readEntry(key, QString::fromUtf8(aDefault));
+}
+
+QString VelConfigGroup::readEntry(QAnyStringView key, const QString &aDefault) const
+{
+    return readConverted(key, QVariant(aDefault)).toString();
+}
+
+QStringList VelConfigGroup::readEntry(QAnyStringView key, const QStringList &aDefault) const
+{
+    QVariantList stored;
+    if (!readConvertedList(key, QMetaType::fromType<QString>(), &stored))
+        return aDefault;
+    QStringList result;
+    for (const QVariant &item : std::as_const(stored))
+        result.append(item.toString());
+    return result;
+}
+
+QVariant VelConfigGroup::readEntry(QAnyStringView key, const QVariant &aDefault) const
+{
+    return readConverted(key, aDefault);
+}
+
+QVariantList VelConfigGroup::readEntry(QAnyStringView key, const QVariantList &aDefault) const
+{
+    QVariantList stored;
+    if (!readConvertedList(key, QMetaType(), &stored))
+        return aDefault;
+    return stored;
+}
+
+void VelConfigGroup::writeEntry(QAnyStringView key, const QVariant &value, WriteConfigFlags flags)
+{
+    if (VelConfigPrivate *c = d->writableConfig("writeEntry"))
+        c->write(d->path, encodeConfigName(key.toString()), value, flags);
+}
+
+void VelConfigGroup::writeEntry(QAnyStringView key, const QString &value, WriteConfigFlags flags)
+{
+    writeEntry(key, QVariant(value), flags);
+}
+
+void VelConfigGroup::writeEntry(QAnyStringView key, const char *value, WriteConfigFlags flags)
+{
+    writeEntry(key, QVariant(QString::fromUtf8(value)), flags);
+}
+
+void VelConfigGroup::writeEntry(QAnyStringView key, const QStringList &value, WriteConfigFlags flags)
+{
+    writeEntry(key, QVariant(value), flags);
+}
+
+void VelConfigGroup::writeEntry(QAnyStringView key, const QVariantList &value, WriteConfigFlags flags)
+{
+    writeEntry(key, QVariant(value), flags);
+}
+
+void VelConfigGroup::deleteEntry(QAnyStringView key, WriteConfigFlags flags)
+{
+    if (VelConfigPrivate *c = d->writableConfig("deleteEntry"))
+        c->remove(d->path, encodeConfigName(key.toString()), flags);
+}
+
+void VelConfigGroup::revertToDefault(QAnyStringView key, WriteConfigFlags flags)
+{
+    deleteEntry(key, flags);
+}
+
+void VelConfigGroup::moveValuesTo(const QStringList &keys, VelConfigGroup &other, WriteConfigFlags flags)
+{
+    VelConfigPrivate *c = d->writableConfig("moveValuesTo");
+    if (!c || !other.isValid())
+        return;
+    if (other.d->anchor == d->anchor && other.d->path == d->path)
+        return;
+    for (const QString &key : keys) {
+        const QVariant *value = c->lookup(d->path, encodeConfigName(key));
+        if (!value)
+            continue;
+        other.writeEntry(key, QVariant(*value), flags);
+        deleteEntry(key, flags);
+    }
+}
