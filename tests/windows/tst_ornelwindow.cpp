@@ -1,0 +1,500 @@
+#include "ornelfactory.h"
+#include "ornelwindow.h"
+#include "velactioncollection.h"
+#include "velactionmenu.h"
+#include "velcommandbar.h"
+#include "velmainwindow_p.h"
+#include "velmessagebox.h"
+#include "velstandardaction.h"
+#include "velstandardshortcut.h"
+#include "veltoolbar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+
+namespace
+{
+// Reaches the window's private state for what has no public getter.
+class Window : public OrnelWindow
+{
+public:
+    explicit Window(const QString &component = QStringLiteral("viewer"))
+    {
+        setComponentName(component, component);
+        VelActionCollection *ac = actionCollection();
+        reload = ac->addAction(QStringLiteral("viewer_reload"));
+        reload->setText(QStringLiteral("&Reload Document"));
+        mark = ac->addAction(QStringLiteral("viewer_mark"));
+        mark->setText(QStringLiteral("&Mark"));
+        cut = ac->addAction(VelStandardAction::Cut);
+        run = ac->addAction(QStringLiteral("single_run"));
+        run->setText(QStringLiteral("Run"));
+    }
+
+    bool savesSize() const
+    {
+        return VelMainWindow::d->autoSaveSize;
+    }
+
+    using OrnelWindow::saveNewToolbarConfig;
+
+    QAction *reload = nullptr;
+    QAction *mark = nullptr;
+    QAction *cut = nullptr;
+    QAction *run = nullptr;
+};
+
+QMenu *settingsMenu(OrnelWindow &window)
+{
+    return qobject_cast<QMenu *>(window.guiFactory()->container(QStringLiteral("settings"), &window));
+}
+
+QStringList texts(const QList<QAction *> &actions)
+{
+    QStringList out;
+    for (QAction *action : actions) {
+        if (!action->isSeparator()) {
+            out << action->text();
+        }
+    }
+    return out;
+}
+
+QList<VelMessageBox::Request> s_requests;
+}
+
+class tst_OrnelWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void setupGuiUsesTheComponentDocumentAndAutoSavesMainWindow();
+    void setupGuiResizesOnlyToAValidSize();
+    void setupGuiKeepsAnEarlierAutoSaveGroup();
+    void setupGuiOptionsCreateTheirActions_data();
+    void setupGuiOptionsCreateTheirActions();
+    void createGuiRebuildsInsteadOfAdding();
+    void createGuiWarnsAboutAnEarlierOtherFile();
+    void statesSwitchActions();
+    void statusBarActionTogglesTheStatusBar();
+    void toolbarListClientIsMadeOnce();
+    void settingsMenuListsEveryToolbar();
+    void settingsMenuFollowsRemovedToolbars();
+    void singleToolbarGetsTheStandardLabel();
+    void toolbarsOfAnotherWindowAreNotListed();
+    void ambiguousShortcutsAreReportedOnce();
+    void disabledActionsTakePartInNoClash();
+    void cutGivesUpItsSecondShortcutToDeleteFile();
+    void cutKeepsItsFirstShortcutAndTheClashIsReported();
+    void commandBarFindsAndTriggersAnAction();
+    void commandBarListsMenusAsGroups();
+    void disabledCommandBarOpensNothing();
+    void newToolbarConfigRebuildsTheGui();
+};
+
+void tst_OrnelWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Q_INIT_RESOURCE(tst_ornelwindow);
+    qRegisterMetaType<OrnelClient *>();
+}
+
+// The configuration files this process wrote are named after it.
+void tst_OrnelWindow::cleanupTestCase()
+{
+    const QString prefix = QCoreApplication::applicationName();
+    for (auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation}) {
+        QDir dir(QStandardPaths::writableLocation(location));
+        const QStringList files = dir.entryList({prefix + QStringLiteral("*")}, QDir::Files);
+        for (const QString &file : files) {
+            QVERIFY(dir.remove(file));
+        }
+    }
+}
+
+void tst_OrnelWindow::init()
+{
+    s_requests.clear();
+    VelMessageBox::setAnswerHook([](const VelMessageBox::Request &request) {
+        s_requests.append(request);
+        return VelMessageBox::Ok;
+    });
+}
+
+void tst_OrnelWindow::cleanup()
+{
+    VelMessageBox::setAnswerHook(VelMessageBox::AnswerHook());
+    VelMessageBox::enableAllMessages();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_OrnelWindow::setupGuiUsesTheComponentDocumentAndAutoSavesMainWindow()
+{
+    Window window;
+    window.setupGUI();
+
+    QVERIFY2(window.xmlFile().endsWith(QStringLiteral("viewerui.rc")), qPrintable(window.xmlFile()));
+    QVERIFY(window.autoSaveSettings());
+    QCOMPARE(window.autoSaveGroup(), QStringLiteral("MainWindow"));
+    QVERIFY(window.savesSize());
+
+    auto *file = qobject_cast<QMenu *>(window.guiFactory()->container(QStringLiteral("file"), &window));
+    QVERIFY(file);
+    QVERIFY(file->actions().contains(window.reload));
+    QCOMPARE(window.toolBars().size(), 2);
+}
+
+void tst_OrnelWindow::setupGuiResizesOnlyToAValidSize()
+{
+    Window sized;
+    sized.setupGUI(QSize(640, 480), OrnelWindow::Create);
+    QCOMPARE(sized.size(), QSize(640, 480));
+
+    Window shown;
+    shown.resize(500, 400);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    shown.setupGUI(QSize(-1, 300), OrnelWindow::Create);
+    QCOMPARE(shown.size(), QSize(500, 400));
+}
+
+void tst_OrnelWindow::setupGuiKeepsAnEarlierAutoSaveGroup()
+{
+    Window window;
+    window.setAutoSaveSettings(QStringLiteral("Editor"), false);
+    QVERIFY(!window.savesSize());
+    window.setupGUI(OrnelWindow::Save);
+    QCOMPARE(window.autoSaveGroup(), QStringLiteral("Editor"));
+    QVERIFY(window.savesSize());
+}
+
+void tst_OrnelWindow::setupGuiOptionsCreateTheirActions_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("keys");
+    QTest::addColumn<bool>("statusBar");
+    QTest::addColumn<bool>("toolBar");
+
+    QTest::newRow("none") << 0 << false << false << false;
+    QTest::newRow("Keys") << int(OrnelWindow::Keys) << true << false << false;
+    QTest::newRow("StatusBar") << int(OrnelWindow::StatusBar) << false << true << false;
+    QTest::newRow("ToolBar") << int(OrnelWindow::ToolBar) << false << false << true;
+    QTest::newRow("Default") << int(OrnelWindow::Default) << true << true << true;
+}
+
+void tst_OrnelWindow::setupGuiOptionsCreateTheirActions()
+{
+    QFETCH(int, options);
+    QFETCH(bool, keys);
+    QFETCH(bool, statusBar);
+    QFETCH(bool, toolBar);
+
+    Window window;
+    window.setupGUI(OrnelWindow::StandardWindowOptions(options));
+    VelActionCollection *ac = window.actionCollection();
+    QCOMPARE(bool(ac->action(VelStandardAction::name(VelStandardAction::KeyBindings))), keys);
+    QCOMPARE(bool(ac->action(VelStandardAction::name(VelStandardAction::ShowStatusbar))), statusBar);
+    QCOMPARE(bool(window.findChild<QStatusBar *>()), statusBar);
+    QCOMPARE(bool(ac->action(VelStandardAction::name(VelStandardAction::ConfigureToolbars))), toolBar);
+    QCOMPARE(window.isStandardToolBarMenuEnabled(), toolBar);
+    QCOMPARE(window.property("standardToolBarMenuEnabled").toBool(), toolBar);
+    QCOMPARE(window.autoSaveSettings(), bool(options & OrnelWindow::Save));
+    QCOMPARE(window.guiFactory()->clients().contains(&window), bool(options & OrnelWindow::Create));
+    // the find-action entry is there from the start
+    QAction *find = ac->action(QStringLiteral("open_velcommand_bar"));
+    QVERIFY(find);
+    QCOMPARE(find->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+}
+
+void tst_OrnelWindow::createGuiRebuildsInsteadOfAdding()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar);
+    auto *file = qobject_cast<QMenu *>(window.guiFactory()->container(QStringLiteral("file"), &window));
+    QVERIFY(file);
+    const int entries = file->actions().size();
+    const int menus = window.menuBar()->actions().size();
+
+    window.createGUI();
+
+    file = qobject_cast<QMenu *>(window.guiFactory()->container(QStringLiteral("file"), &window));
+    QVERIFY(file);
+    QCOMPARE(file->actions().size(), entries);
+    QCOMPARE(window.menuBar()->actions().size(), menus);
+    QCOMPARE(window.toolBars().size(), 2);
+    QCOMPARE(window.guiFactory()->clients().count(&window), 1);
+}
+
+void tst_OrnelWindow::createGuiWarnsAboutAnEarlierOtherFile()
+{
+    Window window;
+    window.setXMLFile(QStringLiteral("singleui.rc"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^You called setXMLFile\\( .*singleui.rc")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot find")));
+    window.createGUI(QStringLiteral("viewerui.rc"));
+    QVERIFY(window.xmlFile().endsWith(QStringLiteral("viewerui.rc")));
+}
+
+void tst_OrnelWindow::statesSwitchActions()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::Create);
+    window.cut->setEnabled(false);
+    QVERIFY(window.mark->isEnabled());
+
+    QVERIFY(QMetaObject::invokeMethod(&window, "slotStateChanged", Q_ARG(QString, QStringLiteral("has_selection"))));
+    QVERIFY(window.cut->isEnabled());
+    QVERIFY(!window.mark->isEnabled());
+
+    window.slotStateChanged(QStringLiteral("has_selection"), true);
+    QVERIFY(!window.cut->isEnabled());
+    QVERIFY(window.mark->isEnabled());
+}
+
+void tst_OrnelWindow::statusBarActionTogglesTheStatusBar()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::StatusBar | OrnelWindow::Create);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction *toggle = window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ShowStatusbar));
+    QVERIFY(toggle);
+    QVERIFY(toggle->isChecked());
+
+    toggle->trigger();
+    QVERIFY(window.statusBar()->isHidden());
+    QVERIFY(window.settingsDirty());
+
+    // a later call keeps the one action
+    window.createStandardStatusBarAction();
+    QCOMPARE(window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ShowStatusbar)), toggle);
+    toggle->trigger();
+    QVERIFY(!window.statusBar()->isHidden());
+}
+
+void tst_OrnelWindow::toolbarListClientIsMadeOnce()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::Create);
+    const int clients = window.guiFactory()->clients().size();
+    window.setStandardToolBarMenuEnabled(true);
+    window.setStandardToolBarMenuEnabled(true);
+    QVERIFY(window.isStandardToolBarMenuEnabled());
+    QCOMPARE(window.guiFactory()->clients().size(), clients + 1);
+
+    window.setStandardToolBarMenuEnabled(false);
+    QVERIFY(!window.isStandardToolBarMenuEnabled());
+    QCOMPARE(window.guiFactory()->clients().size(), clients);
+    QCOMPARE(window.toolBarMenuAction(), nullptr);
+}
+
+void tst_OrnelWindow::settingsMenuListsEveryToolbar()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::ToolBar | OrnelWindow::Create);
+    QMenu *settings = settingsMenu(window);
+    QVERIFY(settings);
+
+    auto *shown = qobject_cast<VelActionMenu *>(window.toolBarMenuAction());
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), QStringLiteral("Toolbars Shown"));
+    QVERIFY(settings->actions().contains(shown));
+    QCOMPARE(texts(shown->menu()->actions()),
+             (QStringList{QStringLiteral("Main Toolbar"), QStringLiteral("Extra Toolbar")}));
+
+    // the entries show and hide their toolbars
+    VelToolBar *extra = window.toolBar(QStringLiteral("extraToolBar"));
+    QAction *extraEntry = shown->menu()->actions().at(1);
+    QVERIFY(extraEntry->isChecked());
+    extraEntry->trigger();
+    QVERIFY(extra->isHidden());
+
+    // nothing changed: the same objects stay
+    window.setupToolbarMenuActions();
+    QCOMPARE(window.toolBarMenuAction(), shown);
+}
+
+void tst_OrnelWindow::settingsMenuFollowsRemovedToolbars()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::ToolBar | OrnelWindow::Create);
+    QMenu *settings = settingsMenu(window);
+    QVERIFY(qobject_cast<VelActionMenu *>(window.toolBarMenuAction()));
+
+    delete window.toolBar(QStringLiteral("extraToolBar"));
+    Q_EMIT settings->aboutToShow();
+
+    QAction *entry = window.toolBarMenuAction();
+    QVERIFY(entry);
+    QVERIFY(!qobject_cast<VelActionMenu *>(entry));
+    QVERIFY(entry->isCheckable());
+    QVERIFY(settings->actions().contains(entry));
+    QCOMPARE(entry->text(), VelStandardShortcut::label(VelStandardShortcut::ShowToolbar));
+}
+
+void tst_OrnelWindow::singleToolbarGetsTheStandardLabel()
+{
+    Window window(QStringLiteral("single"));
+    window.setupGUI(OrnelWindow::ToolBar | OrnelWindow::Create);
+    QAction *entry = window.toolBarMenuAction();
+    QVERIFY(entry);
+    QVERIFY(entry->isCheckable());
+    QCOMPARE(entry->text(), VelStandardShortcut::label(VelStandardShortcut::ShowToolbar));
+    QVERIFY(settingsMenu(window)->actions().contains(entry));
+}
+
+void tst_OrnelWindow::toolbarsOfAnotherWindowAreNotListed()
+{
+    Window window(QStringLiteral("single"));
+    auto *inner = new VelMainWindow(&window);
+    auto *foreign = new VelToolBar(QStringLiteral("foreignToolBar"), inner);
+    inner->addToolBar(foreign);
+    window.setupGUI(OrnelWindow::ToolBar | OrnelWindow::Create);
+
+    QAction *entry = window.toolBarMenuAction();
+    QVERIFY(entry);
+    QVERIFY(!qobject_cast<VelActionMenu *>(entry)); // one toolbar only: the window's own
+}
+
+void tst_OrnelWindow::ambiguousShortcutsAreReportedOnce()
+{
+    Window window;
+    window.reload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    window.mark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    window.checkAmbiguousShortcuts();
+
+    QCOMPARE(s_requests.size(), 1);
+    const VelMessageBox::Request &request = s_requests.first();
+    QCOMPARE(request.type, VelMessageBox::Information);
+    QCOMPARE(request.parent, &window);
+    QCOMPARE(request.title, QStringLiteral("Ambiguous Shortcuts"));
+    QCOMPARE(int(request.options), 3);
+    QVERIFY(request.text.contains(QStringLiteral("(Reload Document, Mark)")));
+    QVERIFY(request.text.contains(QStringLiteral("<a href=")));
+    QCOMPARE(request.dontShowAgainName, QStringLiteral("&Reload Document&MarkCtrl+S"));
+}
+
+void tst_OrnelWindow::disabledActionsTakePartInNoClash()
+{
+    Window window;
+    window.reload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    window.mark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    window.mark->setEnabled(false);
+    window.checkAmbiguousShortcuts();
+    QVERIFY(s_requests.isEmpty());
+}
+
+void tst_OrnelWindow::cutGivesUpItsSecondShortcutToDeleteFile()
+{
+    Window window;
+    QAction *deleteFile = window.actionCollection()->addAction(QStringLiteral("deletefile"));
+    deleteFile->setText(QStringLiteral("Delete File"));
+    window.cut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    deleteFile->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+
+    window.checkAmbiguousShortcuts();
+
+    QVERIFY(s_requests.isEmpty());
+    QCOMPARE(window.cut->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_X)});
+    QCOMPARE(deleteFile->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+}
+
+void tst_OrnelWindow::cutKeepsItsFirstShortcutAndTheClashIsReported()
+{
+    Window window;
+    QAction *deleteFile = window.actionCollection()->addAction(QStringLiteral("deletefile"));
+    deleteFile->setText(QStringLiteral("Delete File"));
+    window.cut->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    deleteFile->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+
+    window.checkAmbiguousShortcuts();
+
+    QCOMPARE(s_requests.size(), 1);
+    QCOMPARE(window.cut->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+}
+
+void tst_OrnelWindow::commandBarFindsAndTriggersAnAction()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy reloaded(window.reload, &QAction::triggered);
+
+    QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+    auto *bar = window.findChild<VelCommandBar *>();
+    QVERIFY(bar);
+    QVERIFY(bar->isVisible());
+    auto *line = bar->findChild<QLineEdit *>();
+    QTRY_VERIFY(line->hasFocus());
+    QTest::keyClicks(line, QStringLiteral("relo"));
+    QTest::keyClick(line, Qt::Key_Return);
+
+    QCOMPARE(reloaded.count(), 1);
+    QTRY_VERIFY(!window.findChild<VelCommandBar *>());
+}
+
+void tst_OrnelWindow::commandBarListsMenusAsGroups()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *shown = qobject_cast<VelActionMenu *>(window.toolBarMenuAction());
+    QVERIFY(shown);
+
+    window.actionCollection()->action(QStringLiteral("open_velcommand_bar"))->trigger();
+    auto *bar = window.findChild<VelCommandBar *>();
+    QVERIFY(bar);
+    auto *line = bar->findChild<QLineEdit *>();
+    QTest::keyClicks(line, QStringLiteral("extra"));
+    QTest::keyClick(line, Qt::Key_Return);
+    // the submenu's entries are listed under the menu's name; the first match was run
+    QVERIFY(window.toolBar(QStringLiteral("extraToolBar"))->isHidden());
+}
+
+void tst_OrnelWindow::disabledCommandBarOpensNothing()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::Create);
+    window.setCommandBarEnabled(false);
+    QVERIFY(!window.isCommandBarEnabled());
+    QAction *find = window.actionCollection()->action(QStringLiteral("open_velcommand_bar"));
+    QVERIFY(find);
+    QVERIFY(find->shortcut().isEmpty());
+    find->trigger();
+    QVERIFY(!window.findChild<VelCommandBar *>());
+
+    window.setCommandBarEnabled(true);
+    QCOMPARE(find->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+}
+
+void tst_OrnelWindow::newToolbarConfigRebuildsTheGui()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar);
+    QSignalSpy removed(window.guiFactory(), &OrnelFactory::clientRemoved);
+    QSignalSpy added(window.guiFactory(), &OrnelFactory::clientAdded);
+    window.saveNewToolbarConfig();
+    QVERIFY(removed.count() >= 1);
+    QVERIFY(added.count() >= 1);
+    QCOMPARE(window.toolBars().size(), 2);
+    QVERIFY(qobject_cast<VelActionMenu *>(window.toolBarMenuAction()));
+}
+
+QTEST_MAIN(tst_OrnelWindow)
+#include "tst_ornelwindow.moc"
