@@ -217,7 +217,7 @@ void OrnelClient::setXMLFile(const QString &file, bool merge, bool setXMLDoc)
     }
 
     QStringList candidates;
-    if (QDir::isRelativePath(file)) {
+    if (HalvoPrivate::isRelativeDocumentPath(file)) {
         candidates = HalvoPrivate::installedDocuments(componentName(), file);
     } else {
         candidates.append(file);
@@ -229,7 +229,7 @@ void OrnelClient::setXMLFile(const QString &file, bool merge, bool setXMLDoc)
 
     const QString local = d->localXMLFile;
     if (!local.isEmpty() && !file.endsWith(QLatin1String("ui_standards.rc"))
-        && (QDir::isRelativePath(local) || QFile::exists(local)) && !candidates.contains(local)) {
+        && (HalvoPrivate::isRelativeDocumentPath(local) || QFile::exists(local)) && !candidates.contains(local)) {
         candidates.prepend(local);
     }
 
@@ -242,7 +242,7 @@ void OrnelClient::setXMLFile(const QString &file, bool merge, bool setXMLDoc)
 
 void OrnelClient::replaceXMLFile(const QString &xmlfile, const QString &localxmlfile, bool merge)
 {
-    if (QDir::isRelativePath(xmlfile)) {
+    if (HalvoPrivate::isRelativeDocumentPath(xmlfile)) {
         qCWarning(ORNEL_LOG) << "xml file" << xmlfile << "is not an absolute path";
     }
     setLocalXMLFile(localxmlfile);

@@ -180,7 +180,7 @@ QString readDocumentFile(const QString &filename, const QString &componentName)
     const QString component = componentOrApplication(componentName);
     QString path;
     if (!filename.isEmpty()) {
-        if (QDir::isRelativePath(filename)) {
+        if (HalvoPrivate::isRelativeDocumentPath(filename)) {
             const QString relative = relativeDocumentPath(component, filename);
             path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
             if (path.isEmpty()) {
@@ -209,16 +209,19 @@ bool saveDocumentFile(const QDomDocument &doc, const QString &filename, const QS
 {
     const QString component = componentOrApplication(componentName);
     QString path = filename;
-    if (!filename.isEmpty() && QDir::isRelativePath(filename)) {
+    if (!filename.isEmpty() && HalvoPrivate::isRelativeDocumentPath(filename)) {
         path = writableDataLocation() + QLatin1Char('/') + relativeDocumentPath(component, filename);
     }
 
-    if (!path.isEmpty()) {
+    // Resources are read-only; without this check the path would be taken
+    // as a relative file name.
+    const bool resource = path.startsWith(QLatin1Char(':'));
+    if (!path.isEmpty() && !resource) {
         QDir().mkpath(QFileInfo(path).absolutePath());
     }
 
     QSaveFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+    if (path.isEmpty() || resource || !file.open(QIODevice::WriteOnly)) {
         qCCritical(ORNEL_LOG) << "Could not write to" << filename;
         return false;
     }
@@ -342,7 +345,7 @@ QStringList installedDocuments(const QString &componentName, const QString &file
 
 QString localDocumentPath(const QString &componentName, const QString &file)
 {
-    if (file.isEmpty() || !QDir::isRelativePath(file)) {
+    if (file.isEmpty() || !HalvoPrivate::isRelativeDocumentPath(file)) {
         return QString();
     }
     return writableDataLocation() + QLatin1Char('/') + relativeDocumentPath(componentOrApplication(componentName), file);

@@ -4,6 +4,7 @@
 
 #include "ornel_export_p.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -39,6 +40,12 @@ ORNEL_TESTS_EXPORT QString currentShortcutSchemeName();
 // The ActionProperties element for the current scheme; a null element when
 // there is none and create is false.
 ORNEL_TESTS_EXPORT QDomElement actionPropertiesElement(QDomDocument &doc, bool create);
+
+// Resource paths (":/...") count as absolute: they are used as they are.
+inline bool isRelativeDocumentPath(const QString &path)
+{
+    return !path.startsWith(QLatin1String(":/")) && QDir::isRelativePath(path);
+}
 
 inline bool equalsIgnoringCase(const QString &a, QLatin1String b)
 {

@@ -136,7 +136,9 @@ VelConfigGroup VelActionCollectionPrivate::defaultGroup() const
 
 bool VelActionCollectionPrivate::writeToClientDocument() const
 {
-    if (!parentGUIClient || parentGUIClient->xmlFile().isEmpty()) {
+    // An absolute document without an explicit local file has no copy to
+    // write to; the configuration group keeps the shortcuts then.
+    if (!parentGUIClient || parentGUIClient->xmlFile().isEmpty() || parentGUIClient->localXMLFile().isEmpty()) {
         return false;
     }
     const QString xmlFile = parentGUIClient->xmlFile();
@@ -145,6 +147,13 @@ bool VelActionCollectionPrivate::writeToClientDocument() const
     const QString text = OrnelFactory::readConfigFile(xmlFile, q->componentName());
     QDomDocument doc;
     doc.setContent(text);
+    if (doc.documentElement().isNull()) {
+        // Saving would put an empty local copy in front of the installed
+        // document and wipe the whole GUI on the next load.
+        qCWarning(ORNEL_LOG) << "Cannot write shortcuts into" << xmlFile
+                             << "as it cannot be read; using the configuration instead";
+        return false;
+    }
 
     QDomElement properties = OrnelFactory::actionPropertiesElement(doc);
 
@@ -511,7 +520,10 @@ void VelActionCollection::readSettings(VelConfigGroup *config)
             continue;
         }
         const QString entry = group->readEntry(it.key(), QString());
-        if (!entry.isEmpty()) {
+        if (entry == QLatin1String("none")) {
+            // What writeSettings stores for an action without shortcuts.
+            action->setShortcuts(QList<QKeySequence>());
+        } else if (!entry.isEmpty()) {
             action->setShortcuts(QKeySequence::listFromString(entry, QKeySequence::PortableText));
         } else {
             action->setShortcuts(defaultShortcuts(action));
