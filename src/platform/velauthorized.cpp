@@ -43,7 +43,8 @@ public:
         const QList<QVariant> values = VelConfigPrivate::get(m_config.get())
                                            ->allValues(encodeConfigName(group), encodeConfigName(key.toString()));
         for (const QVariant &value : values) {
-            if (parseConfigBool(value.toString()) == false)
+            const QString text = value.toString().trimmed().toLower();
+            if (text == u"false" || text == u"no" || text == u"off" || text == u"0")
                 return false;
         }
         return true;

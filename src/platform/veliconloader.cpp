@@ -1,15 +1,16 @@
 #include "veliconloader.h"
 
-#include <QApplication>
-#include <QStyle>
+#include "velconfiggroup.h"
+#include "velsharedconfig.h"
 
 /*!
     \class VelIconLoader
     \brief Knows the icon size the user wants for each group of icons.
 
-    The sizes come from the group "<Group> Icons", key "Size", of the
-    application's main configuration (global settings included); without an
-    entry the platform default of the group applies. newIconLoader() re-reads
+    The sizes come from the groups "Desktop Icons", "Toolbar Icons",
+    "MainToolbar Icons", "Small Icons", "Panel Icons" and "Dialog Icons", key
+    "Size", of the application's main configuration (global settings
+    included); without a usable entry the default of the group applies. newIconLoader() re-reads
     them and emits iconLoaderSettingsChanged().
 */
 
@@ -24,12 +25,16 @@ public:
 namespace
 {
 constexpr int defaultSizes[VelIconLoader::LastGroup] = {32, 22, 22, 16, 48, 32};
+constexpr const char *groupNames[VelIconLoader::LastGroup] = {"Desktop Icons", "Toolbar Icons", "MainToolbar Icons",
+                                                              "Small Icons",   "Panel Icons",   "Dialog Icons"};
 }
 
 void VelIconLoaderPrivate::readSizes()
 {
+    const VelSharedConfig::Ptr config = VelSharedConfig::openConfig();
     for (int group = VelIconLoader::FirstGroup; group < VelIconLoader::LastGroup; ++group) {
-        sizes[group] = defaultSizes[group];
+        const int size = config->group(QLatin1String(groupNames[group])).readEntry(QStringLiteral("Size"), 0);
+        sizes[group] = size > 0 ? size : defaultSizes[group];
     }
 }
 

@@ -440,8 +440,9 @@ void VelMainWindow::saveMainWindowSettings(VelConfigGroup &cg)
     }
 
     if (!d->autoSaveSettings || cg.name() == d->autoSaveGroup.name()) {
+        // Locked is the default: an unlocked layout must be written to survive the next start.
         const QString key = QStringLiteral("ToolBarsMovable");
-        if (cg.hasDefault(key) || VelToolBar::toolBarsLocked()) {
+        if (cg.hasDefault(key) || !VelToolBar::toolBarsLocked()) {
             cg.writeEntry(key, VelToolBar::toolBarsLocked() ? disabledText() : enabledText(),
                           VelConfigGroup::Persistent);
         } else {

@@ -4,6 +4,7 @@
 #include "veltoolbar.h"
 #include "veltoolbar_p.h"
 
+#include "ornel_debug_p.h"
 #include "ornelclient.h"
 #include "ornelfactory.h"
 #include "ornelwindow.h"
@@ -324,6 +325,11 @@ void VelToolBarPrivate::recordButtonPriority(QAction *action)
 
     QDomDocument document;
     document.setContent(OrnelFactory::readConfigFile(fileName, componentName));
+    if (document.documentElement().isNull()) {
+        // A copy holding only this entry would hide the application's real document.
+        qCDebug(ORNEL_LOG) << "No GUI description" << fileName << "to record the text setting of" << actionName;
+        return;
+    }
     QDomElement properties = OrnelFactory::actionPropertiesElement(document);
     QDomElement element = OrnelFactory::findActionByName(properties, actionName, true);
     element.setAttribute(QStringLiteral("priority"), int(action->priority()));
