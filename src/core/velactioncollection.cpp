@@ -70,11 +70,12 @@ public:
     {
     }
 
-    // Removes the action from the index, the list and the categories; returns
-    // it when it was listed. Only the object's identity and name are used, so
-    // this also works on an action that is being destroyed.
-    QAction *unlistAction(QObject *object);
-    void actionDestroyed(QObject *object);
+    // Removes the action from the index, the list and the categories; true
+    // when it was listed. The action pointer is only compared and the name
+    // read through object, the same object seen as a QObject, so this also
+    // works on an action that is being destroyed.
+    bool unlistAction(QAction *action, const QObject *object);
+    void actionDestroyed(QAction *action, const QObject *object);
     bool writeToClientDocument() const;
     VelConfigGroup defaultGroup() const;
 
@@ -91,14 +92,13 @@ public:
     QList<QWidget *> associatedWidgets;
 };
 
-QAction *VelActionCollectionPrivate::unlistAction(QObject *object)
+bool VelActionCollectionPrivate::unlistAction(QAction *action, const QObject *object)
 {
-    // Never dereferenced as an action: it may be half destroyed.
-    QAction *action = static_cast<QAction *>(object);
     const qsizetype index = actions.indexOf(action);
     if (index < 0) {
-        return nullptr;
+        return false;
     }
+    actions.removeAt(index);
 
     // The object name may have changed since registration; the entry is then
     // found by value so that no dangling pointer stays in the index.
@@ -113,18 +113,17 @@ QAction *VelActionCollectionPrivate::unlistAction(QObject *object)
             }
         }
     }
-    actions.removeAt(index);
 
     const QList<VelActionCategory *> categories = q->findChildren<VelActionCategory *>();
     for (VelActionCategory *category : categories) {
         category->unlistAction(action);
     }
-    return action;
+    return true;
 }
 
-void VelActionCollectionPrivate::actionDestroyed(QObject *object)
+void VelActionCollectionPrivate::actionDestroyed(QAction *action, const QObject *object)
 {
-    if (unlistAction(object)) {
+    if (unlistAction(action, object)) {
         Q_EMIT q->changed();
     }
 }
@@ -370,8 +369,8 @@ QAction *VelActionCollection::addAction(const QString &name, QAction *action)
         widget->addAction(action);
     }
 
-    connect(action, &QObject::destroyed, this, [this](QObject *object) {
-        d->actionDestroyed(object);
+    connect(action, &QObject::destroyed, this, [this, action](QObject *object) {
+        d->actionDestroyed(action, object);
     });
 
     action->setProperty("componentName", d->componentName);
@@ -431,7 +430,7 @@ void VelActionCollection::removeAction(QAction *action)
 
 QAction *VelActionCollection::takeAction(QAction *action)
 {
-    if (!d->unlistAction(action)) {
+    if (!action || !d->unlistAction(action, action)) {
         return nullptr;
     }
     for (QWidget *widget : std::as_const(d->associatedWidgets)) {
@@ -629,8 +628,8 @@ void VelActionCollection::addAssociatedWidget(QWidget *widget)
     }
     widget->addActions(actions());
     d->associatedWidgets.append(widget);
-    connect(widget, &QObject::destroyed, this, [this](QObject *object) {
-        d->associatedWidgets.removeAll(static_cast<QWidget *>(object));
+    connect(widget, &QObject::destroyed, this, [this, widget] {
+        d->associatedWidgets.removeAll(widget);
     });
 }
 
