@@ -168,7 +168,7 @@ void applyActionProperties(const QDomElement &properties, OrnelClient *client, S
             }
 
             if (!action->setProperty(propertyName.constData(), convertedValue(type, value))) {
-                qCWarning(ORNEL_LOG).noquote() << "Error: Unknown action property " << name << " will be ignored!";
+                qCWarning(ORNEL_LOG).noquote().nospace() << "Error: Unknown action property " << name << " will be ignored!";
             }
         }
     }
