@@ -1,0 +1,410 @@
+#include "texteditwindow.h"
+#include "statisticsclient.h"
+#include "blankimage.h"
+
+#include <OrnelFactory>
+#include <VelActionCollection>
+#include <VelConfigGroup>
+#include <VelMessageBox>
+#include <VelSharedConfig>
+#include <VelStandardAction>
+#include <VelStandardGuiItem>
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStyle>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QWindow>
+
+namespace
+{
+const int maxRecentFiles = 5;
+
+// Desktops without an icon theme still get pictures on the toolbar.
+void giveIconsWithoutTheme(VelActionCollection *ac)
+{
+    const std::pair<VelStandardAction::StandardAction, QStyle::StandardPixmap> fallbacks[] = {
+        {VelStandardAction::New, QStyle::SP_FileIcon},
+        {VelStandardAction::Open, QStyle::SP_DialogOpenButton},
+        {VelStandardAction::Save, QStyle::SP_DialogSaveButton},
+        {VelStandardAction::Undo, QStyle::SP_ArrowBack},
+        {VelStandardAction::Redo, QStyle::SP_ArrowForward},
+        {VelStandardAction::Cut, QStyle::SP_DialogDiscardButton},
+        {VelStandardAction::Copy, QStyle::SP_FileDialogDetailedView},
+        {VelStandardAction::Paste, QStyle::SP_DialogApplyButton},
+        {VelStandardAction::Find, QStyle::SP_FileDialogContentsView},
+        {VelStandardAction::Print, QStyle::SP_DriveFDIcon},
+        {VelStandardAction::ZoomIn, QStyle::SP_ArrowUp},
+        {VelStandardAction::ZoomOut, QStyle::SP_ArrowDown},
+        {VelStandardAction::Quit, QStyle::SP_DialogCloseButton},
+    };
+    for (const auto &[id, pixmap] : fallbacks) {
+        QAction *action = ac->action(VelStandardAction::name(id));
+        if (action && action->icon().isNull()) {
+            action->setIcon(QApplication::style()->standardIcon(pixmap));
+        }
+    }
+}
+
+VelConfigGroup settingsGroup()
+{
+    return VelSharedConfig::openConfig()->group(QStringLiteral("TextEdit"));
+}
+}
+
+TextEditWindow::TextEditWindow(QWidget *parent)
+    : OrnelWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    // the documents are found under this name, whatever the program is called
+    setComponentName(QStringLiteral("ornel-textedit"), tr("Ornel Text Editor"));
+
+    m_editor = new QPlainTextEdit(this);
+    m_editor->setObjectName(QStringLiteral("editor"));
+    setCentralWidget(m_editor);
+
+    m_position = new QLabel(this);
+    statusBar()->addPermanentWidget(m_position);
+
+    m_recentFiles = settingsGroup().readEntry("RecentFiles", QStringList());
+
+    setupActions();
+    // Menus, toolbars, the Settings entries and the remembered layout.
+    setupGUI(QSize(900, 600), Default, QStringLiteral("ornel-texteditui.rc"));
+
+    plugRecentFiles();
+    updateSelectionState();
+    updateCursorPosition();
+    updateCaption();
+
+    if (settingsGroup().readEntry("StatisticsShown", false)) {
+        setStatisticsShown(true);
+    }
+}
+
+TextEditWindow::~TextEditWindow()
+{
+    // the component leaves before the window's widgets go
+    if (m_statistics) {
+        guiFactory()->removeClient(m_statistics);
+        delete m_statistics;
+    }
+}
+
+void TextEditWindow::setupActions()
+{
+    VelActionCollection *ac = actionCollection();
+
+    connect(ac->addAction(VelStandardAction::New), &QAction::triggered, this, &TextEditWindow::newDocument);
+    connect(ac->addAction(VelStandardAction::Open), &QAction::triggered, this, &TextEditWindow::openDocument);
+    QAction *recent = ac->addAction(VelStandardAction::OpenRecent);
+    m_recentMenu = new QMenu(this);
+    recent->setMenu(m_recentMenu);
+    connect(ac->addAction(VelStandardAction::Save), &QAction::triggered, this, &TextEditWindow::save);
+    connect(ac->addAction(VelStandardAction::SaveAs), &QAction::triggered, this, &TextEditWindow::saveAs);
+    connect(ac->addAction(VelStandardAction::Print), &QAction::triggered, this, &TextEditWindow::print);
+    connect(ac->addAction(VelStandardAction::Quit), &QAction::triggered, this, &QWidget::close);
+
+    QAction *undo = ac->addAction(VelStandardAction::Undo);
+    connect(undo, &QAction::triggered, m_editor, &QPlainTextEdit::undo);
+    connect(m_editor, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
+    undo->setEnabled(false);
+    QAction *redo = ac->addAction(VelStandardAction::Redo);
+    connect(redo, &QAction::triggered, m_editor, &QPlainTextEdit::redo);
+    connect(m_editor, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
+    redo->setEnabled(false);
+
+    connect(ac->addAction(VelStandardAction::Cut), &QAction::triggered, m_editor, &QPlainTextEdit::cut);
+    connect(ac->addAction(VelStandardAction::Copy), &QAction::triggered, m_editor, &QPlainTextEdit::copy);
+    connect(ac->addAction(VelStandardAction::Paste), &QAction::triggered, m_editor, &QPlainTextEdit::paste);
+    connect(ac->addAction(VelStandardAction::SelectAll), &QAction::triggered, m_editor,
+            &QPlainTextEdit::selectAll);
+    connect(ac->addAction(VelStandardAction::Find), &QAction::triggered, this, &TextEditWindow::find);
+
+    connect(ac->addAction(VelStandardAction::ZoomIn), &QAction::triggered, m_editor, [this] {
+        m_editor->zoomIn(1);
+    });
+    connect(ac->addAction(VelStandardAction::ZoomOut), &QAction::triggered, m_editor, [this] {
+        m_editor->zoomOut(1);
+    });
+    QAction *fullScreen = ac->addAction(VelStandardAction::FullScreen);
+    fullScreen->setCheckable(true);
+    connect(fullScreen, &QAction::toggled, this, &TextEditWindow::setFullScreen);
+
+    giveIconsWithoutTheme(ac);
+
+    m_statisticsToggle = ac->addAction(QStringLiteral("options_show_statistics"));
+    m_statisticsToggle->setText(tr("Show &Statistics Panel"));
+    m_statisticsToggle->setIcon(QIcon::fromTheme(QStringLiteral("view-statistics"),
+                                                 QApplication::style()->standardIcon(QStyle::SP_FileDialogInfoView)));
+    m_statisticsToggle->setCheckable(true);
+    VelActionCollection::setDefaultShortcut(m_statisticsToggle, QKeySequence(Qt::Key_F9));
+    connect(m_statisticsToggle, &QAction::toggled, this, &TextEditWindow::setStatisticsShown);
+
+    connect(m_editor->document(), &QTextDocument::modificationChanged, this, &TextEditWindow::updateCaption);
+    connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, &TextEditWindow::updateCursorPosition);
+    connect(m_editor, &QPlainTextEdit::selectionChanged, this, &TextEditWindow::updateSelectionState);
+}
+
+QPlainTextEdit *TextEditWindow::editor() const
+{
+    return m_editor;
+}
+
+QStringList TextEditWindow::recentFiles() const
+{
+    return m_recentFiles;
+}
+
+StatisticsClient *TextEditWindow::statistics() const
+{
+    return m_statistics;
+}
+
+bool TextEditWindow::isStatisticsShown() const
+{
+    return m_statistics;
+}
+
+void TextEditWindow::setStatisticsShown(bool shown)
+{
+    if (shown == isStatisticsShown()) {
+        return;
+    }
+    if (shown) {
+        m_statistics = new StatisticsClient(m_editor, this);
+        QDockWidget *dock = m_statistics->dock();
+        // where the user last left it, else on the right
+        if (!restoreDockWidget(dock)) {
+            addDockWidget(Qt::RightDockWidgetArea, dock);
+        }
+        dock->show();
+        guiFactory()->addClient(m_statistics);
+    } else {
+        guiFactory()->removeClient(m_statistics);
+        delete m_statistics;
+    }
+    m_statisticsToggle->setChecked(shown);
+    VelConfigGroup group = settingsGroup();
+    group.writeEntry("StatisticsShown", shown);
+}
+
+void TextEditWindow::setText(const QString &text)
+{
+    m_editor->setPlainText(text);
+    m_path.clear();
+    updateCaption();
+}
+
+bool TextEditWindow::openFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        VelMessageBox::error(this, tr("Could not open %1:\n%2").arg(path, file.errorString()));
+        return false;
+    }
+    m_editor->setPlainText(QString::fromUtf8(file.readAll()));
+    m_path = QFileInfo(path).absoluteFilePath();
+    updateCaption();
+    addRecentFile(m_path);
+    return true;
+}
+
+void TextEditWindow::newDocument()
+{
+    if (!queryClose()) {
+        return;
+    }
+    setText(QString());
+}
+
+void TextEditWindow::openDocument()
+{
+    if (!queryClose()) {
+        return;
+    }
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open Document"));
+    if (!path.isEmpty()) {
+        openFile(path);
+    }
+}
+
+bool TextEditWindow::save()
+{
+    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
+}
+
+bool TextEditWindow::saveAs()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Document As"), m_path);
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool TextEditWindow::saveTo(const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_editor->toPlainText().toUtf8()) < 0 || !file.commit()) {
+        VelMessageBox::error(this, tr("Could not save %1:\n%2").arg(path, file.errorString()));
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_editor->document()->setModified(false);
+    updateCaption();
+    addRecentFile(m_path);
+    return true;
+}
+
+void TextEditWindow::print()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_editor->document()->print(&printer);
+    }
+}
+
+void TextEditWindow::find()
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(this, tr("Find"), tr("Find text:"), QLineEdit::Normal, m_lastSearch, &ok);
+    if (!ok || text.isEmpty()) {
+        return;
+    }
+    m_lastSearch = text;
+    if (!m_editor->find(text)) {
+        // wrap around once
+        QTextCursor start = m_editor->textCursor();
+        start.movePosition(QTextCursor::Start);
+        m_editor->setTextCursor(start);
+        if (!m_editor->find(text)) {
+            statusBar()->showMessage(tr("\"%1\" not found").arg(text), 3000);
+        }
+    }
+}
+
+void TextEditWindow::setFullScreen(bool on)
+{
+    setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+}
+
+bool TextEditWindow::queryClose()
+{
+    if (!m_editor->document()->isModified()) {
+        return true;
+    }
+    const VelMessageBox::ButtonCode answer = VelMessageBox::warningTwoActionsCancel(
+        this, tr("The document has been modified. Do you want to save your changes?"), tr("Save Changes"),
+        VelStandardGuiItem::save(), VelStandardGuiItem::discard());
+    switch (answer) {
+    case VelMessageBox::PrimaryAction:
+        return save();
+    case VelMessageBox::SecondaryAction:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TextEditWindow::updateCaption()
+{
+    const QString name = m_path.isEmpty() ? tr("Untitled") : QFileInfo(m_path).fileName();
+    setCaption(name, m_editor->document()->isModified());
+}
+
+void TextEditWindow::updateCursorPosition()
+{
+    const QTextCursor cursor = m_editor->textCursor();
+    m_position->setText(tr("Line %1, Column %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+}
+
+// Cut and copy are enabled only while text is selected.
+void TextEditWindow::updateSelectionState()
+{
+    slotStateChanged(QStringLiteral("has_selection"), !m_editor->textCursor().hasSelection());
+}
+
+void TextEditWindow::addRecentFile(const QString &path)
+{
+    m_recentFiles.removeAll(path);
+    m_recentFiles.prepend(path);
+    while (m_recentFiles.size() > maxRecentFiles) {
+        m_recentFiles.removeLast();
+    }
+    VelConfigGroup group = settingsGroup();
+    group.writeEntry("RecentFiles", m_recentFiles);
+    plugRecentFiles();
+}
+
+// The recent files form a run-time action list at the end of the File
+// menu and fill the Open Recent submenu.
+void TextEditWindow::plugRecentFiles()
+{
+    unplugActionList(QStringLiteral("recent_files_list"));
+    m_recentMenu->clear();
+    qDeleteAll(m_recentActions);
+    m_recentActions.clear();
+
+    for (int i = 0; i < m_recentFiles.size(); ++i) {
+        const QString path = m_recentFiles.at(i);
+        auto *action = new QAction(tr("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this);
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (queryClose()) {
+                openFile(path);
+            }
+        });
+        m_recentActions.append(action);
+        m_recentMenu->addAction(action);
+    }
+    m_recentMenu->menuAction()->setEnabled(!m_recentActions.isEmpty());
+    plugActionList(QStringLiteral("recent_files_list"), m_recentActions);
+}
+
+bool TextEditWindow::saveScreenshot(const QString &path, const QString &menuName)
+{
+    auto *menu = qobject_cast<QMenu *>(guiFactory()->container(menuName, this));
+    if (menu) {
+        menuBar()->setActiveAction(menu->menuAction());
+    }
+    // let the menu open and paint
+    QEventLoop wait;
+    QTimer::singleShot(600, &wait, &QEventLoop::quit);
+    wait.exec();
+
+    QRect area = frameGeometry();
+    if (menu && menu->isVisible()) {
+        area = area.united(menu->geometry());
+    }
+    QPixmap shot;
+    if (QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen()) {
+        shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    }
+    if (isBlankImage(shot.toImage())) {
+        // no screen to read back from: paint the window and the menu ourselves
+        shot = grab();
+        if (menu && menu->isVisible()) {
+            QPainter painter(&shot);
+            painter.drawPixmap(mapFromGlobal(menu->pos()), menu->grab());
+        }
+    }
+    if (menu) {
+        menu->hide();
+    }
+    return shot.save(path, "PNG");
+}
