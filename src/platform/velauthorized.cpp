@@ -43,8 +43,7 @@ public:
         const QList<QVariant> values = VelConfigPrivate::get(m_config.get())
                                            ->allValues(encodeConfigName(group), encodeConfigName(key.toString()));
         for (const QVariant &value : values) {
-            const QString text = value.toString().trimmed().toLower();
-            if (text == u"false" || text == u"no" || text == u"off" || text == u"0")
+            if (parseConfigBool(value.toString()) == false)
                 return false;
         }
         return true;

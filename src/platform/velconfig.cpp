@@ -112,6 +112,16 @@ void VelConfigPrivate::open()
             systemGlobals.back()->load();
         }
     }
+
+    defaults.clear();
+    for (const auto &file : systemFiles)
+        defaults.push_back(file.get());
+    if (globals)
+        defaults.push_back(globals.get());
+    for (const auto &file : systemGlobals)
+        defaults.push_back(file.get());
+    visible = {user.get()};
+    visible.insert(visible.end(), defaults.begin(), defaults.end());
 }
 
 QStringList VelConfigPrivate::candidatePaths() const
@@ -120,26 +130,6 @@ QStringList VelConfigPrivate::candidatePaths() const
     if (!QDir::isAbsolutePath(fileName) && (openFlags & VelConfig::CascadeConfig))
         paths += systemCopies(locationType, fileName);
     return paths;
-}
-
-std::vector<const ConfigFile *> VelConfigPrivate::defaultFiles() const
-{
-    std::vector<const ConfigFile *> files;
-    for (const auto &file : systemFiles)
-        files.push_back(file.get());
-    if (globals && (openFlags & VelConfig::IncludeGlobals))
-        files.push_back(globals.get());
-    for (const auto &file : systemGlobals)
-        files.push_back(file.get());
-    return files;
-}
-
-std::vector<const ConfigFile *> VelConfigPrivate::visibleFiles() const
-{
-    std::vector<const ConfigFile *> files{user.get()};
-    const auto defaults = defaultFiles();
-    files.insert(files.end(), defaults.begin(), defaults.end());
-    return files;
 }
 
 const QVariant *VelConfigPrivate::lookup(const QString &groupPath, const QString &encodedKey) const

@@ -21,6 +21,9 @@ namespace HalvoPrivate
 ORNEL_TESTS_EXPORT QString encodeConfigName(QStringView name);
 ORNEL_TESTS_EXPORT QString decodeConfigName(QStringView encoded);
 
+// "true", "yes", "on", "1" and their opposites, as people write them by hand.
+std::optional<bool> parseConfigBool(QStringView text);
+
 // Group paths are escaped names joined by '/'; the unnamed group is "".
 inline QString settingsKey(const QString &groupPath, const QString &encodedKey)
 {
@@ -54,6 +57,8 @@ public:
     void removeGroup(const QString &groupPath);
 
 private:
+    bool stage(const QString &target, bool mergeDisk, const QString &staging, QMap<QString, Entries> *meant) const;
+
     QString m_path;
     bool m_writable;
     QMap<QString, Entries> m_groups;
@@ -82,9 +87,9 @@ public:
     void open();
 
     // The files in reading order, most important first.
-    std::vector<const ConfigFile *> visibleFiles() const;
+    const std::vector<const ConfigFile *> &visibleFiles() const { return visible; }
     // What shows through when the user's own value is gone.
-    std::vector<const ConfigFile *> defaultFiles() const;
+    const std::vector<const ConfigFile *> &defaultFiles() const { return defaults; }
 
     const QVariant *lookup(const QString &groupPath, const QString &encodedKey) const;
     QList<QVariant> allValues(const QString &groupPath, const QString &encodedKey) const;
@@ -115,6 +120,8 @@ public:
     std::vector<std::unique_ptr<ConfigFile>> systemGlobals;
     // Entries written without the Persistent flag: seen, never stored.
     QMap<QString, ConfigFile::Entries> volatileEntries;
+    std::vector<const ConfigFile *> visible;
+    std::vector<const ConfigFile *> defaults;
 
 private:
     ConfigFile *targetFile(VelConfigBase::WriteConfigFlags flags);

@@ -32,6 +32,11 @@
 #include <cerrno>
 #include <cstdio>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 using namespace HalvoPrivate;
 
 QString HalvoPrivate::encodeConfigName(QStringView name)
@@ -81,6 +86,16 @@ QString HalvoPrivate::decodeConfigName(QStringView encoded)
         result += encoded[i];
     }
     return result;
+}
+
+std::optional<bool> HalvoPrivate::parseConfigBool(QStringView text)
+{
+    const QString t = text.trimmed().toString().toLower();
+    if (t == u"true" || t == u"yes" || t == u"on" || t == u"1")
+        return true;
+    if (t == u"false" || t == u"no" || t == u"off" || t == u"0")
+        return false;
+    return std::nullopt;
 }
 
 namespace
@@ -337,36 +352,15 @@ void ConfigFile::removeGroup(const QString &groupPath)
         m_pendingGroupRemovals.append(groupPath);
 }
 
-bool ConfigFile::write()
+// Writes the file as it is on disk with the pending changes applied to
+// staging, and gives back what it meant to write.
+bool ConfigFile::stage(const QString &target, bool mergeDisk, const QString &staging, QMap<QString, Entries> *meant) const
 {
-    if (!isDirty())
-        return true;
-    if (!m_writable)
-        return false;
-
-    const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath())) {
-        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- cannot create its folder";
-        return false;
-    }
-    // Keeps other processes that write the same file out of the window
-    // between reading it and replacing it.
-    QLockFile lock(m_path + QLatin1String(".lock"));
-    lock.setStaleLockTime(10000);
-    const bool locked = lock.tryLock(5000);
-    Q_UNUSED(locked)
-
-    const FileState state = inspect(m_path);
-    if (state == FileState::Damaged && !moveAside(m_path))
-        return false;
-
-    const QString staging = m_path + QLatin1String(".new") + QString::number(QCoreApplication::applicationPid());
     QFile::remove(staging);
-    QMap<QString, Entries> meant;
     {
         QSettings out(staging, QSettings::IniFormat);
-        if (state == FileState::Good) {
-            const QSettings current(m_path, QSettings::IniFormat);
+        if (mergeDisk) {
+            const QSettings current(target, QSettings::IniFormat);
             const QStringList keys = current.allKeys();
             for (const QString &key : keys)
                 out.setValue(key, current.value(key));
@@ -380,14 +374,13 @@ bool ConfigFile::write()
                 removeOnly(out, it.key(), true);
         }
         out.sync();
-        meant = readAll(out);
+        *meant = readAll(out);
         if (out.status() != QSettings::NoError) {
             qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path;
-            QFile::remove(staging);
             return false;
         }
     }
-    if (meant.isEmpty() && !QFileInfo::exists(staging)) {
+    if (meant->isEmpty() && !QFileInfo::exists(staging)) {
         // Nothing left to store: QSettings writes no file for that.
         QFile empty(staging);
         if (!empty.open(QIODevice::WriteOnly)) {
@@ -395,33 +388,91 @@ bool ConfigFile::write()
             return false;
         }
     }
+    return true;
+}
 
-    // Read the staging file back from disk; a changed time stamp keeps
-    // QSettings from answering out of its cache.
-    {
-        QFile touch(staging);
-        if (touch.open(QIODevice::ReadWrite))
-            touch.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-1), QFileDevice::FileModificationTime);
+// QSaveFile has put the data on the disk; this does the same for the
+// rename, so that a synced change survives a crash or power loss.
+static void syncFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
-    QMap<QString, Entries> found;
+#else
+    Q_UNUSED(folder)
+#endif
+}
+
+// Reads staging back from the disk. QSettings answers an unchanged file
+// out of its cache, so the time stamp is moved for the reading and then
+// put back.
+static bool readBack(const QString &staging, QMap<QString, ConfigFile::Entries> *found)
+{
+    const QDateTime written = QFileInfo(staging).lastModified();
+    QFile file(staging);
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(written.addSecs(-2), QFileDevice::FileModificationTime))
+        return false;
     {
         const QSettings check(staging, QSettings::IniFormat);
-        if (check.status() == QSettings::NoError)
-            found = readAll(check);
+        if (check.status() != QSettings::NoError)
+            return false;
+        *found = readAll(check);
     }
-    if (!sameContents(meant, found)) {
-        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- the new contents did not reach the disk completely";
+    file.setFileTime(written, QFileDevice::FileModificationTime);
+    return true;
+}
+
+bool ConfigFile::write()
+{
+    if (!isDirty())
+        return true;
+    if (!m_writable)
+        return false;
+
+    // Through a link, the file it points at is replaced, as editors do.
+    const QFileInfo link(m_path);
+    const QString target = link.isSymLink() ? link.symLinkTarget() : m_path;
+    const QFileInfo info(target);
+    if (!QDir().mkpath(info.absolutePath())) {
+        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- cannot create its folder";
+        return false;
+    }
+    // Keeps other processes that write the same file out of the window
+    // between reading it and replacing it.
+    QLockFile lock(target + QLatin1String(".lock"));
+    lock.setStaleLockTime(10000);
+    const bool locked = lock.tryLock(5000);
+    Q_UNUSED(locked)
+
+    const FileState state = inspect(target);
+    if (state == FileState::Damaged && !moveAside(target))
+        return false;
+
+    const QString staging = target + QLatin1String(".new") + QString::number(QCoreApplication::applicationPid());
+    QMap<QString, Entries> meant;
+    QMap<QString, Entries> found;
+    if (!stage(target, state == FileState::Good, staging, &meant)) {
+        QFile::remove(staging);
+        return false;
+    }
+    if (!readBack(staging, &found) || !sameContents(meant, found)) {
+        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path
+                             << "- the new contents did not reach the disk completely";
         QFile::remove(staging);
         return false;
     }
     if (info.exists())
-        QFile::setPermissions(staging, QFile::permissions(m_path));
+        QFile::setPermissions(staging, QFile::permissions(target));
     // std::rename replaces the old file in one step, which QFile::rename does not.
-    if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(m_path).constData()) != 0) {
+    if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(target).constData()) != 0) {
         qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "-" << qt_error_string(errno);
         QFile::remove(staging);
         return false;
     }
+    syncFolder(info.absolutePath());
     discardChanges();
     m_groups = found;
     return true;

@@ -217,16 +217,6 @@ bool VelConfigGroup::hasDefault(QAnyStringView key) const
 namespace
 {
 
-std::optional<bool> parseBool(const QString &text)
-{
-    const QString t = text.trimmed().toLower();
-    if (t == u"true" || t == u"yes" || t == u"on" || t == u"1")
-        return true;
-    if (t == u"false" || t == u"no" || t == u"off" || t == u"0")
-        return false;
-    return std::nullopt;
-}
-
 // Numbers of a hand-written "a,b,c" value, which QSettings hands over as a
 // string list, or of a plain string.
 std::optional<QList<int>> parseInts(const QVariant &value)
@@ -264,7 +254,7 @@ std::optional<QVariant> convert(const QVariant &stored, QMetaType target)
         break;
     case QMetaType::Bool:
         if (stored.metaType().id() == QMetaType::QString) {
-            if (const auto b = parseBool(stored.toString()))
+            if (const auto b = parseConfigBool(stored.toString()))
                 return QVariant(*b);
             return std::nullopt;
         }

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void stateConfigIsASeparateFile();
     void configWritesItsFileOnDestruction();
     void syncKeepsChangesOthersMadeToTheFile();
+    void writingThroughALinkKeepsTheLink();
     void groupOfDestroyedConfigIsInvalid();
     void restrictionsForbidOnlyWhatTheySay();
 
@@ -498,6 +499,24 @@ void tst_VelConfig::syncKeepsChangesOthersMadeToTheFile()
     QVERIFY(two.sync());
     QCOMPARE(two.group("G").keyList(), (QStringList{QStringLiteral("One"), QStringLiteral("Two")}));
     QFile::remove(path);
+}
+
+void tst_VelConfig::writingThroughALinkKeepsTheLink()
+{
+    const QString target = m_scratch.filePath(QStringLiteral("dotfiles-rc"));
+    const QString link = userConfigDir() + QLatin1Char('/') + VelConfig::mainConfigName();
+    writeFile(target, "[Old]\nKey=1\n");
+    QVERIFY(QFile::link(target, link));
+    {
+        VelConfig config;
+        QCOMPARE(config.group("Old").readEntry("Key", 0), 1);
+        config.group("New").writeEntry("Key", 2);
+    }
+    QVERIFY(QFileInfo(link).isSymLink());
+    const VelConfig config(target, VelConfig::SimpleConfig);
+    QCOMPARE(config.groupList(), (QStringList{QStringLiteral("New"), QStringLiteral("Old")}));
+    QFile::remove(link);
+    QFile::remove(target);
 }
 
 void tst_VelConfig::groupOfDestroyedConfigIsInvalid()
