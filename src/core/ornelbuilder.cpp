@@ -2,6 +2,7 @@
 
 #include "ornel_debug_p.h"
 #include "ornelclient.h"
+#include "ornelwindow.h"
 #include "velauthorized.h"
 #include "vellocalizedstring.h"
 #include "velmainwindow.h"
@@ -313,6 +314,10 @@ QAction *OrnelBuilder::createCustomElement(QWidget *parent, int index, const QDo
 void OrnelBuilder::finalizeGUI(OrnelClient *client)
 {
     Q_UNUSED(client)
+    // A rebuilt GUI gets the window's stored settings (toolbar places, sizes) again.
+    if (auto *window = qobject_cast<OrnelWindow *>(d->widget)) {
+        window->finalizeGUI(false);
+    }
 }
 
 void OrnelBuilder::virtual_hook(int id, void *data)
