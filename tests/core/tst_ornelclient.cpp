@@ -2,6 +2,7 @@
 #include "ornelclient.h"
 #include "ornelfactory.h"
 #include "velactioncollection.h"
+#include "velconfig.h"
 #include "velconfiggroup.h"
 #include "vellocalizedstring.h"
 
@@ -13,7 +14,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -479,6 +480,24 @@ private Q_SLOTS:
                                      QStringLiteral("Separator:"), QStringLiteral("Menu:help")}));
     }
 
+    void forbiddenActionsAreLeftOut()
+    {
+        VelConfig globals(VelConfig::globalsConfigName(), VelConfig::SimpleConfig);
+        VelConfigGroup restrictions(&globals, QStringLiteral("Action Restrictions"));
+        restrictions.writeEntry(QStringLiteral("file_quit"), false);
+        QVERIFY(globals.sync());
+
+        TestClient client;
+        client.addAll({QStringLiteral("file_new"), QStringLiteral("file_quit")});
+        mergeIntoStandards(client, "<gui name=\"app\"/>");
+        QCOMPARE(client.menuOutline(QStringLiteral("file")),
+                 (QStringList{QStringLiteral("text"), QStringLiteral("Action:file_new")}));
+
+        globals.deleteGroup(QStringLiteral("Action Restrictions"));
+        QVERIFY(globals.sync());
+        QFile::remove(globals.filePath());
+    }
+
     void unusedStandardContainersArePruned()
     {
         TestClient client;
@@ -607,15 +626,21 @@ private Q_SLOTS:
         OrnelFactory factory(&builder);
         auto *client = new TestClient;
         TestClient child(client);
-        client->setXML(QStringLiteral("<gui name=\"plugged\"/>"));
+        client->add(QStringLiteral("a"));
+        client->setXML(QStringLiteral("<gui name=\"plugged\"><MenuBar><Menu name=\"m\"><text>M</text>"
+                                      "<Action name=\"a\"/></Menu></MenuBar></gui>"));
         factory.addClient(client);
         QCOMPARE(factory.clients().size(), 2);
+        QPointer<QWidget> menu = factory.container(QStringLiteral("m"), nullptr);
+        QVERIFY(qobject_cast<QMenu *>(menu));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                                                "deleted without having been removed from the factory first\\. This will "
                                                "leak standalone popupmenus and could lead to crashes\\.")));
         delete client;
         QVERIFY(factory.clients().isEmpty());
+        QVERIFY(menu); // its containers stay where they are
+        QCOMPARE(factory.container(QStringLiteral("m"), nullptr), menu.data());
         QVERIFY(!child.parentClient());
         child.setFactory(nullptr); // forgotten by the factory already; spare its own warning
 

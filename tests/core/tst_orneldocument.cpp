@@ -324,6 +324,31 @@ private Q_SLOTS:
         QCOMPARE(root.attribute(QStringLiteral("version")), QStringLiteral("5"));
     }
 
+    void aFailedMigrationWriteKeepsTheUsersCopy()
+    {
+        const QByteArray localText =
+            "<gui version=\"3\"><ActionProperties><Action name=\"mine\" shortcut=\"Ctrl+M\"/></ActionProperties></gui>";
+        const QString local = localFile(localText);
+        QByteArray big = "<gui version=\"5\"><MenuBar>";
+        for (int i = 0; i < 5000; ++i) {
+            big += "<Action name=\"action_" + QByteArray::number(i) + "\"/>";
+        }
+        big += "</MenuBar></gui>";
+        const QString installed = installedFile(big);
+        QString text;
+        QString chosen;
+        {
+            FileSizeLimit limit(4096);
+            chosen = OrnelClient::findMostRecentXMLFile({local, installed}, text);
+        }
+        // The migrated text is used for now; the file on disk stays whole.
+        QCOMPARE(chosen, local);
+        QVERIFY(text.contains(QLatin1String("action_4999")));
+        QVERIFY(text.contains(QLatin1String("Ctrl+M")));
+        QCOMPARE(readFile(local), localText);
+        QCOMPARE(QDir(writableDir()).entryList(QDir::Files), QStringList{QStringLiteral("appui.rc")});
+    }
+
     void migratedToolbarsGoWhereTheMenuBarWouldBe_data()
     {
         QTest::addColumn<QByteArray>("installedText");

@@ -1,5 +1,6 @@
 #include "velactioncategory.h"
 #include "velactioncollection.h"
+#include "velconfig.h"
 #include "velconfiggroup.h"
 #include "velsharedconfig.h"
 
@@ -130,6 +131,28 @@ private Q_SLOTS:
         collection.addAction(QString(), named);
         QCOMPARE(collection.action(QStringLiteral("byObjectName")), named);
         QVERIFY(!collection.addAction(QStringLiteral("x"), static_cast<QAction *>(nullptr)));
+    }
+
+    void anActionForbiddenByTheAdministratorIsRegisteredSilenced()
+    {
+        VelConfig globals(VelConfig::globalsConfigName(), VelConfig::SimpleConfig);
+        VelConfigGroup restrictions(&globals, QStringLiteral("Action Restrictions"));
+        restrictions.writeEntry(QStringLiteral("forbidden"), false);
+        QVERIFY(globals.sync());
+
+        VelActionCollection collection(nullptr, QStringLiteral("tst"));
+        QSignalSpy triggered(&collection, &VelActionCollection::actionTriggered);
+        QAction *forbidden = namedAction(collection, QStringLiteral("forbidden"));
+        QAction *allowed = namedAction(collection, QStringLiteral("allowed"));
+        QCOMPARE(collection.action(QStringLiteral("forbidden")), forbidden);
+        QVERIFY(!forbidden->isEnabled());
+        QVERIFY(!forbidden->isVisible());
+        QVERIFY(forbidden->signalsBlocked());
+        QVERIFY(allowed->isEnabled() && allowed->isVisible() && !allowed->signalsBlocked());
+
+        globals.deleteGroup(QStringLiteral("Action Restrictions"));
+        QVERIFY(globals.sync());
+        QFile::remove(globals.filePath());
     }
 
     void lookupsOutOfRangeGiveNull()
