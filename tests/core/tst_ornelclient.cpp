@@ -392,9 +392,21 @@ private Q_SLOTS:
                              QStringLiteral("file"))
                      .isNull());
 
-        // Back at the default, the entry goes again.
+        // Plugged, the action gets the user's shortcut back.
         QAction *save = reader.add(QStringLiteral("save"));
         VelActionCollection::setDefaultShortcut(save, ctrlS);
+        {
+            QMainWindow window;
+            OrnelBuilder builder(&window);
+            OrnelFactory factory(&builder);
+            factory.addClient(&reader);
+            QCOMPARE(save->shortcuts(), QList<QKeySequence>{ctrlShiftS});
+            QCOMPARE(VelActionCollection::defaultShortcuts(save), QList<QKeySequence>{ctrlS});
+            factory.removeClient(&reader);
+        }
+
+        // Back at the default, the entry goes again.
+        save->setShortcut(ctrlS);
         reader.actionCollection()->writeSettings();
         reader.reloadXML();
         doc = reader.domDocument();
