@@ -440,6 +440,12 @@ bool ConfigFile::write()
         qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- cannot create its folder";
         return false;
     }
+    // Renaming over it would work in a writable folder, but a file the user
+    // made read-only is one they do not want changed.
+    if (info.isFile() && !info.isWritable()) {
+        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- it is read-only";
+        return false;
+    }
     // Keeps other processes that write the same file out of the window
     // between reading it and replacing it.
     QLockFile lock(target + QLatin1String(".lock"));
