@@ -3,6 +3,9 @@
 
 #include "tst_ornelmerge_helpers.h"
 
+#include <VelConfigGroup>
+#include <VelSharedConfig>
+
 #include <QDomDocument>
 #include <QStatusBar>
 #include <QTest>
@@ -22,6 +25,7 @@ private Q_SLOTS:
     void menuGetsCaptionIconAndPlace_data();
     void menuGetsCaptionIconAndPlace();
     void topLevelMenuIsPopupOfTheWindow();
+    void forbiddenMenuIsNotCreated();
     void toolBarIsReusedByName();
     void toolBarRemovalKeepsItsState();
     void toolBarOutsideMainWindowIsEmptiedAndHidden();
@@ -140,6 +144,28 @@ void TstOrnelBuilder::topLevelMenuIsPopupOfTheWindow()
     QCOMPARE(menu->parentWidget(), &window);
     QCOMPARE(containerAction, nullptr);
     QVERIFY(static_cast<QMenu *>(menu)->title().isEmpty());
+}
+
+void TstOrnelBuilder::forbiddenMenuIsNotCreated()
+{
+    VelConfigGroup restrictions(VelSharedConfig::openConfig(), QStringLiteral("Action Restrictions"));
+    restrictions.writeEntry("forbidden", QStringLiteral("false"), VelConfigGroup::Persistent | VelConfigGroup::Global);
+    QVERIFY(restrictions.sync());
+
+    VelMainWindow window;
+    OrnelBuilder builder(&window);
+    QDomDocument doc;
+    QAction *containerAction = nullptr;
+    const QWidget *forbidden = builder.createContainer(window.menuBar(), -1, element(doc, QStringLiteral("<Menu name=\"forbidden\"/>")),
+                                                       containerAction);
+    const QWidget *allowed = builder.createContainer(window.menuBar(), -1, element(doc, QStringLiteral("<Menu name=\"allowed\"/>")),
+                                                     containerAction);
+
+    restrictions.deleteEntry("forbidden", VelConfigGroup::Persistent | VelConfigGroup::Global);
+    QVERIFY(restrictions.sync());
+    QCOMPARE(forbidden, nullptr);
+    QVERIFY(allowed);
+    QCOMPARE(describe(window.menuBar()), QStringLiteral("allowed[]"));
 }
 
 void TstOrnelBuilder::toolBarIsReusedByName()

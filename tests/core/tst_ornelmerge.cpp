@@ -25,6 +25,7 @@ private Q_SLOTS:
     void containersRefusedByTheBuilderDropTheirSubtree();
     void actionListPlugsAtItsPointInOrder();
     void actionListOnlyAtTheClientsOwnPoints();
+    void actionListBeyondTheContainerIsAppended();
     void removeActionsMovesPointsLikeOneByOne_data();
     void removeActionsMovesPointsLikeOneByOne();
     void statesAreRegistered();
@@ -259,6 +260,23 @@ void TstOrnelMerge::actionListOnlyAtTheClientsOwnPoints()
     part.plugActionList(QStringLiteral("recent"), {&extra});
     app.plugActionList(QStringLiteral("undeclared"), {&extra});
     QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a x"));
+}
+
+void TstOrnelMerge::actionListBeyondTheContainerIsAppended()
+{
+    TestClient app(gui(QStringLiteral("app"), fileMenu(QStringLiteral("<Action name=\"a\"/><Action name=\"b\"/><ActionList name=\"recent\"/>"))),
+                   {QStringLiteral("a"), QStringLiteral("b")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    QMenu *file = w.menu(QStringLiteral("file"));
+    file->removeAction(app.action(QStringLiteral("a")));
+    file->removeAction(app.action(QStringLiteral("b")));
+    QAction extra;
+    extra.setObjectName(QStringLiteral("extra"));
+    QTest::ignoreMessage(QtWarningMsg, "Index 2 is not within range (0 - 0)");
+    app.plugActionList(QStringLiteral("recent"), {&extra});
+    QCOMPARE(describe(file), QStringLiteral("extra"));
+    w.factory->removeClient(&app);
 }
 
 void TstOrnelMerge::removeActionsMovesPointsLikeOneByOne_data()
