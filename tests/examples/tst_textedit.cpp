@@ -1,0 +1,268 @@
+#include "statisticsclient.h"
+#include "texteditwindow.h"
+
+#include <OrnelFactory>
+#include <VelActionCollection>
+#include <VelCommandBar>
+#include <VelMessageBox>
+#include <VelStandardAction>
+#include <VelToolBar>
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+// Everything a user sees of the window's menus, toolbars and docks, in
+// order; each menu is described as it shows when opened.
+QStringList describe(QMenu *menu, const QString &indent)
+{
+    Q_EMIT menu->aboutToShow();
+    QStringList out;
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (!action->isVisible()) {
+            continue;
+        }
+        out << indent + (action->isSeparator() ? QStringLiteral("---") : action->text());
+        if (action->menu()) {
+            out << describe(action->menu(), indent + QStringLiteral("  "));
+        }
+    }
+    return out;
+}
+
+QStringList describe(TextEditWindow &window)
+{
+    QStringList out;
+    const QList<QAction *> menus = window.menuBar()->actions();
+    for (QAction *action : menus) {
+        out << action->text();
+        if (action->menu()) {
+            out << describe(action->menu(), QStringLiteral("  "));
+        }
+    }
+    const QList<VelToolBar *> toolBars = window.toolBars();
+    for (VelToolBar *toolBar : toolBars) {
+        out << QStringLiteral("toolbar ") + toolBar->objectName();
+        for (QAction *action : toolBar->actions()) {
+            out << QStringLiteral("  ") + (action->isSeparator() ? QStringLiteral("---") : action->text());
+        }
+    }
+    const QList<QDockWidget *> docks = window.findChildren<QDockWidget *>();
+    for (QDockWidget *dock : docks) {
+        out << QStringLiteral("dock ") + dock->objectName();
+    }
+    return out;
+}
+
+QAction *action(TextEditWindow &window, const QString &name)
+{
+    return window.actionCollection()->action(name);
+}
+}
+
+class tst_TextEdit : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void statisticsComponentMergesAndLeavesTheWindowAsItWas();
+    void cutAndCopyFollowTheSelection();
+    void recentFilesArePluggedIntoTheFileMenu();
+    void statusBarShowsTheCursorPosition();
+    void commandBarSwitchesTheComponentOnByAFewLetters();
+    void layoutAndComponentComeBackAtTheNextStart();
+
+private:
+    void removeConfiguration();
+    QPointer<TextEditWindow> m_window;
+};
+
+void tst_TextEdit::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("tst_textedit"));
+    removeConfiguration();
+}
+
+void tst_TextEdit::cleanupTestCase()
+{
+    removeConfiguration();
+}
+
+void tst_TextEdit::removeConfiguration()
+{
+    const QString prefix = QCoreApplication::applicationName();
+    for (auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation}) {
+        QDir dir(QStandardPaths::writableLocation(location));
+        const QStringList files = dir.entryList({prefix + QStringLiteral("*")}, QDir::Files);
+        for (const QString &file : files) {
+            dir.remove(file);
+        }
+    }
+}
+
+void tst_TextEdit::init()
+{
+    // a modified document asks before closing: discard
+    VelMessageBox::setAnswerHook([](const VelMessageBox::Request &) {
+        return VelMessageBox::SecondaryAction;
+    });
+    m_window = new TextEditWindow;
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void tst_TextEdit::cleanup()
+{
+    if (m_window) {
+        m_window->setStatisticsShown(false);
+        m_window->close();
+    }
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    VelMessageBox::setAnswerHook(VelMessageBox::AnswerHook());
+}
+
+void tst_TextEdit::statisticsComponentMergesAndLeavesTheWindowAsItWas()
+{
+    TextEditWindow &window = *m_window;
+    const QStringList before = describe(window);
+    QVERIFY(!before.contains(QStringLiteral("&Tools")));
+
+    for (int round = 0; round < 2; ++round) {
+        action(window, QStringLiteral("options_show_statistics"))->trigger();
+        QVERIFY(window.isStatisticsShown());
+        const QStringList on = describe(window);
+        QVERIFY(on.contains(QStringLiteral("&Tools")));
+        QVERIFY(on.contains(QStringLiteral("  &Recount")));
+        QVERIFY(on.contains(QStringLiteral("toolbar statisticsToolBar")));
+        QVERIFY(on.contains(QStringLiteral("dock statisticsDock")));
+        // the component's menu sits before Settings and Help
+        QVERIFY(on.indexOf(QStringLiteral("&Tools")) < on.indexOf(QStringLiteral("&Settings")));
+        QVERIFY(window.statistics()->dock()->isVisible());
+
+        action(window, QStringLiteral("options_show_statistics"))->trigger();
+        QVERIFY(!window.isStatisticsShown());
+        const QStringList after = describe(window);
+        QCOMPARE(after, before);
+    }
+}
+
+void tst_TextEdit::cutAndCopyFollowTheSelection()
+{
+    TextEditWindow &window = *m_window;
+    window.setText(QStringLiteral("some text"));
+    QAction *cut = action(window, VelStandardAction::name(VelStandardAction::Cut));
+    QAction *copy = action(window, VelStandardAction::name(VelStandardAction::Copy));
+    QVERIFY(!cut->isEnabled());
+    QVERIFY(!copy->isEnabled());
+
+    action(window, VelStandardAction::name(VelStandardAction::SelectAll))->trigger();
+    QVERIFY(cut->isEnabled());
+    QVERIFY(copy->isEnabled());
+
+    QTextCursor cursor = window.editor()->textCursor();
+    cursor.clearSelection();
+    window.editor()->setTextCursor(cursor);
+    QVERIFY(!cut->isEnabled());
+    QVERIFY(!copy->isEnabled());
+}
+
+void tst_TextEdit::recentFilesArePluggedIntoTheFileMenu()
+{
+    TextEditWindow &window = *m_window;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("first.txt"));
+    const QString second = dir.filePath(QStringLiteral("second.txt"));
+    for (const QString &path : {first, second}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("hello\n");
+    }
+    QVERIFY(window.openFile(first));
+    QVERIFY(window.openFile(second));
+
+    auto *file = qobject_cast<QMenu *>(window.guiFactory()->container(QStringLiteral("file"), &window));
+    QVERIFY(file);
+    const QStringList entries = describe(file, QString());
+    const int newest = entries.indexOf(QStringLiteral("&1 second.txt"));
+    const int older = entries.indexOf(QStringLiteral("&2 first.txt"));
+    QVERIFY2(newest >= 0 && older == newest + 1, qPrintable(entries.join(u'|')));
+    // and they run
+    QAction *reopen = file->actions().at(file->actions().indexOf(
+        *std::find_if(file->actions().cbegin(), file->actions().cend(), [](QAction *a) {
+            return a->text() == QStringLiteral("&2 first.txt");
+        })));
+    reopen->trigger();
+    QCOMPARE(window.recentFiles().first(), QFileInfo(first).absoluteFilePath());
+}
+
+void tst_TextEdit::statusBarShowsTheCursorPosition()
+{
+    TextEditWindow &window = *m_window;
+    window.setText(QStringLiteral("ab\ncdef"));
+    QTextCursor cursor = window.editor()->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::Down);
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);
+    window.editor()->setTextCursor(cursor);
+
+    const QList<QLabel *> labels = window.statusBar()->findChildren<QLabel *>();
+    const bool shown = std::any_of(labels.cbegin(), labels.cend(), [](QLabel *label) {
+        return label->text() == QStringLiteral("Line 2, Column 3");
+    });
+    QVERIFY(shown);
+}
+
+void tst_TextEdit::commandBarSwitchesTheComponentOnByAFewLetters()
+{
+    TextEditWindow &window = *m_window;
+    QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+    auto *bar = window.findChild<VelCommandBar *>();
+    QVERIFY(bar);
+    auto *line = bar->findChild<QLineEdit *>();
+    QVERIFY(line);
+    QTest::keyClicks(line, QStringLiteral("stat pan"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QVERIFY(window.isStatisticsShown());
+}
+
+void tst_TextEdit::layoutAndComponentComeBackAtTheNextStart()
+{
+    m_window->setStatisticsShown(true);
+    VelToolBar *viewBar = m_window->toolBar(QStringLiteral("viewToolBar"));
+    QVERIFY(viewBar);
+    viewBar->hide();
+    m_window->resize(700, 450);
+    m_window->close();
+    QTRY_VERIFY(!m_window);
+
+    m_window = new TextEditWindow;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_window->isStatisticsShown());
+    QVERIFY(m_window->toolBar(QStringLiteral("viewToolBar"))->isHidden());
+    QCOMPARE(m_window->size(), QSize(700, 450));
+}
+
+QTEST_MAIN(tst_TextEdit)
+#include "tst_textedit.moc"
