@@ -3,6 +3,7 @@
 #include "velactioncollection.h"
 
 #include <QAction>
+#include <QPointer>
 
 /*!
     \class VelActionCategory
@@ -18,6 +19,8 @@ class VelActionCategoryPrivate
 public:
     QString text;
     QList<QAction *> actions;
+    // Null once the collection is being destroyed.
+    QPointer<VelActionCollection> collection;
 };
 
 VelActionCategory::VelActionCategory(const QString &text, VelActionCollection *parent)
@@ -25,9 +28,18 @@ VelActionCategory::VelActionCategory(const QString &text, VelActionCollection *p
     , d(new VelActionCategoryPrivate)
 {
     d->text = text;
+    d->collection = parent;
+    if (parent) {
+        parent->registerCategory(this);
+    }
 }
 
-VelActionCategory::~VelActionCategory() = default;
+VelActionCategory::~VelActionCategory()
+{
+    if (d->collection) {
+        d->collection->unregisterCategory(this);
+    }
+}
 
 VelActionCollection *VelActionCategory::collection() const
 {

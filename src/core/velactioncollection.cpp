@@ -90,6 +90,9 @@ public:
     bool connectTriggered : 1;
     bool connectHovered : 1;
     QList<QWidget *> associatedWidgets;
+    // Kept by the categories themselves: searching the children instead
+    // would walk into objects that are being destroyed.
+    QList<VelActionCategory *> categories;
 };
 
 bool VelActionCollectionPrivate::unlistAction(QAction *action, const QObject *object)
@@ -114,8 +117,7 @@ bool VelActionCollectionPrivate::unlistAction(QAction *action, const QObject *ob
         }
     }
 
-    const QList<VelActionCategory *> categories = q->findChildren<VelActionCategory *>();
-    for (VelActionCategory *category : categories) {
+    for (VelActionCategory *category : std::as_const(categories)) {
         category->unlistAction(action);
     }
     return true;
@@ -226,12 +228,13 @@ const QList<VelActionCollection *> &VelActionCollection::allCollections()
 void VelActionCollection::clear()
 {
     d->actionByName.clear();
-    // Each deletion unlists the action through the destroyed handler.
-    const QList<QAction *> actions = d->actions;
-    for (QAction *action : actions) {
+    // Each deletion unlists the action through the destroyed handler, also
+    // listed actions that die with it (its children), so never work on a copy.
+    while (!d->actions.isEmpty()) {
+        QAction *action = d->actions.first();
         delete action;
+        d->actions.removeAll(action);
     }
-    d->actions.clear();
 }
 
 QAction *VelActionCollection::action(const QString &name) const
@@ -576,6 +579,16 @@ void VelActionCollection::writeSettings(VelConfigGroup *config, bool writeDefaul
     group->sync();
 }
 
+void VelActionCollection::registerCategory(VelActionCategory *category)
+{
+    d->categories.append(category);
+}
+
+void VelActionCollection::unregisterCategory(VelActionCategory *category)
+{
+    d->categories.removeAll(category);
+}
+
 void VelActionCollection::slotActionTriggered()
 {
     if (QAction *action = qobject_cast<QAction *>(sender())) {
@@ -614,6 +627,9 @@ void VelActionCollection::connectNotify(const QMetaMethod &signal)
 
 void VelActionCollection::associateWidget(QWidget *widget) const
 {
+    if (!widget) {
+        return;
+    }
     for (QAction *action : std::as_const(d->actions)) {
         if (!widget->actions().contains(action)) {
             widget->addAction(action);
@@ -623,6 +639,9 @@ void VelActionCollection::associateWidget(QWidget *widget) const
 
 void VelActionCollection::addAssociatedWidget(QWidget *widget)
 {
+    if (!widget) {
+        return;
+    }
     if (d->associatedWidgets.contains(widget)) {
         return;
     }
@@ -635,6 +654,9 @@ void VelActionCollection::addAssociatedWidget(QWidget *widget)
 
 void VelActionCollection::removeAssociatedWidget(QWidget *widget)
 {
+    if (!widget) {
+        return;
+    }
     for (QAction *action : std::as_const(d->actions)) {
         widget->removeAction(action);
     }

@@ -16,6 +16,7 @@
 class QActionGroup;
 class QWidget;
 class OrnelClient;
+class VelActionCategory;
 class VelConfigGroup;
 class VelActionCollectionPrivate;
 
@@ -128,7 +129,10 @@ private Q_SLOTS:
 private:
     friend class OrnelClient; // the client-owned constructor
     friend class VelActionCollectionPrivate;
+    friend class VelActionCategory; // registers itself with its collection
     explicit VelActionCollection(const OrnelClient *parent);
+    void registerCategory(VelActionCategory *category);
+    void unregisterCategory(VelActionCategory *category);
 
     std::unique_ptr<VelActionCollectionPrivate> const d;
 };

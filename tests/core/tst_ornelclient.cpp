@@ -133,6 +133,10 @@ private Q_SLOTS:
         qputenv("XDG_DATA_DIRS", m_system.path().toLocal8Bit() + ':' + qgetenv("XDG_DATA_DIRS"));
         QDir(localDir()).removeRecursively();
     }
+    void cleanupTestCase()
+    {
+        QFile::remove(VelSharedConfig::openConfig()->filePath());
+    }
     void cleanup()
     {
         QDir(localDir()).removeRecursively();

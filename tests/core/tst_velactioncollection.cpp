@@ -211,6 +211,10 @@ private Q_SLOTS:
         QAction *b = category->addAction(QStringLiteral("b"));
         QCOMPARE(category->actions(), (QList<QAction *>{a, b}));
 
+        auto *gone = new VelActionCategory(QStringLiteral("Gone"), &collection);
+        gone->addAction(a);
+        delete gone;
+
         QSignalSpy changed(&collection, &VelActionCollection::changed);
         delete a;
         QCOMPARE(changed.count(), 1);
@@ -229,11 +233,15 @@ private Q_SLOTS:
         QObject otherOwner;
         QPointer<QAction> b = new QAction(&otherOwner);
         collection.addAction(QStringLiteral("b"), b.data());
+        // Listed, but owned by another listed action: it dies with its parent.
+        QPointer<QAction> child = new QAction(a);
+        collection.addAction(QStringLiteral("child"), child.data());
         QSignalSpy changed(&collection, &VelActionCollection::changed);
         collection.clear();
         QVERIFY(!a);
         QVERIFY(!b);
-        QCOMPARE(changed.count(), 2);
+        QVERIFY(!child);
+        QCOMPARE(changed.count(), 3);
         QVERIFY(collection.isEmpty());
         QVERIFY(!collection.action(QStringLiteral("a")));
     }
