@@ -340,9 +340,13 @@ bool VelConfig::sync()
 
 void VelConfig::markAsClean()
 {
-    d->user->discardChanges();
-    if (d->globals)
-        d->globals->discardChanges();
+    // What is in memory goes back to what the files hold.
+    for (ConfigFile *file : {d->user.get(), d->globals.get()}) {
+        if (file && file->isDirty()) {
+            file->discardChanges();
+            file->load();
+        }
+    }
 }
 
 bool VelConfig::isDirty() const

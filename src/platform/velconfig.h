@@ -40,6 +40,7 @@ public:
     void deleteGroup(QAnyStringView name, WriteConfigFlags flags = Normal) override;
 
     bool sync() override;
+    // Forgets the changes not written yet.
     void markAsClean() override;
     bool isDirty() const override;
 

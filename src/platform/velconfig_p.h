@@ -44,6 +44,7 @@ public:
     bool isWritable() const { return m_writable; }
     bool isDirty() const { return !m_pendingKeys.isEmpty() || !m_pendingGroupRemovals.isEmpty(); }
 
+    // Reads the file afresh; meant for a file without pending changes.
     void load();
     bool write();
     void discardChanges();

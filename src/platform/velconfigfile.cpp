@@ -264,24 +264,6 @@ void ConfigFile::load()
     }
     const QSettings settings(m_path, QSettings::IniFormat);
     m_groups = readAll(settings);
-    // Pending changes stay in force over what was read.
-    for (const QString &group : std::as_const(m_pendingGroupRemovals)) {
-        for (auto it = m_groups.begin(); it != m_groups.end();) {
-            if (it.key() == group || it.key().startsWith(group + QLatin1Char('/')))
-                it = m_groups.erase(it);
-            else
-                ++it;
-        }
-    }
-    for (auto it = m_pendingKeys.cbegin(); it != m_pendingKeys.cend(); ++it) {
-        const qsizetype slash = it.key().lastIndexOf(QLatin1Char('/'));
-        const QString group = slash < 0 ? QString() : it.key().left(slash);
-        const QString key = it.key().mid(slash + 1);
-        if (it.value())
-            m_groups[group].insert(key, *it.value());
-        else if (m_groups.contains(group) && m_groups[group].remove(key) && m_groups[group].isEmpty())
-            m_groups.remove(group);
-    }
 }
 
 void ConfigFile::discardChanges()

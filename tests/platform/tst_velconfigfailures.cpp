@@ -178,6 +178,7 @@ void tst_VelConfigFailures::locationThatCannotBeCreatedFailsSync()
     QCOMPARE(contents(blocker), QByteArray("not a folder"));
     config.markAsClean();
     QVERIFY(!config.isDirty());
+    QVERIFY(!config.group("General").hasKey("Key"));
 }
 
 void tst_VelConfigFailures::incompleteWriteLeavesTheOldFileIntact()
