@@ -47,6 +47,8 @@ public:
     void prepareContextMenu();
     void cleanUpContextMenu();
     void showTextOfButton();
+    void moveToArea(Qt::ToolBarArea area);
+    void setUserStyle(Qt::ToolButtonStyle style);
     void recordButtonPriority(QAction *action);
     QAction *configureToolBarsAction() const;
     QAction *windowToolBarMenuAction() const;

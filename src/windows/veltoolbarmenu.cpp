@@ -29,8 +29,25 @@ namespace
 {
 QString iconSizeText(int size)
 {
-    const char *text = size <= 18 ? "Small (%1x%2)" : size <= 24 ? "Medium (%1x%2)" : size <= 34 ? "Large (%1x%2)" : "Huge (%1x%2)";
-    return veli18nd("ornel6", text).subs(size).subs(size).toString();
+    VelLocalizedString text = size <= 18 ? veli18nd("ornel6", "Small (%1x%2)")
+        : size <= 24                     ? veli18nd("ornel6", "Medium (%1x%2)")
+        : size <= 34                     ? veli18nd("ornel6", "Large (%1x%2)")
+                                         : veli18nd("ornel6", "Huge (%1x%2)");
+    return text.subs(size).subs(size).toString();
+}
+
+// A submenu of exclusive, checkable choices.
+QMenu *choiceMenu(const QString &title, QMenu *parent, const QStringList &texts, QAction **actions)
+{
+    auto *submenu = new QMenu(title, parent);
+    auto *group = new QActionGroup(submenu);
+    for (int i = 0; i < texts.size(); ++i) {
+        QAction *action = submenu->addAction(texts.at(i));
+        action->setCheckable(true);
+        group->addAction(action);
+        actions[i] = action;
+    }
+    return submenu;
 }
 
 // With many sizes only one per usual step is offered.
@@ -77,44 +94,31 @@ void VelToolBarPrivate::buildContextMenu()
     });
     menu->addSection(veli18ndc("ornel6", "@title:menu", "Toolbar Settings").toString());
 
-    orientationMenu = new QMenu(veli18ndc("ornel6", "Toolbar orientation", "Orientation").toString(), menu);
-    const char *orientationTexts[4] = {"Top", "Left", "Right", "Bottom"};
-    auto *orientationGroup = new QActionGroup(orientationMenu);
+    orientationMenu = choiceMenu(veli18ndc("ornel6", "Toolbar orientation", "Orientation").toString(), menu,
+                                 {veli18ndc("ornel6", "toolbar position string", "Top").toString(),
+                                  veli18ndc("ornel6", "toolbar position string", "Left").toString(),
+                                  veli18ndc("ornel6", "toolbar position string", "Right").toString(),
+                                  veli18ndc("ornel6", "toolbar position string", "Bottom").toString()},
+                                 orientationActions);
     for (int i = 0; i < 4; ++i) {
-        QAction *action = orientationMenu->addAction(veli18ndc("ornel6", "toolbar position string", orientationTexts[i]).toString());
-        action->setCheckable(true);
-        orientationGroup->addAction(action);
-        orientationActions[i] = action;
-        if (orientationAreas[i] == Qt::RightToolBarArea) {
-            QObject::connect(action, &QAction::triggered, q, &VelToolBar::slotContextRight);
-        } else {
-            const Qt::ToolBarArea area = orientationAreas[i];
-            QObject::connect(action, &QAction::triggered, q, [this, area] {
-                if (VelMainWindow *window = q->mainWindow()) {
-                    window->addToolBar(area, q);
-                }
-            });
-        }
+        const Qt::ToolBarArea area = orientationAreas[i];
+        QObject::connect(orientationActions[i], &QAction::triggered, q, [this, area] {
+            moveToArea(area);
+        });
     }
     orientationActions[0]->setChecked(true);
 
-    textPositionMenu = new QMenu(veli18ndc("ornel6", "@title:menu", "Text Position").toString(), menu);
-    const char *textPositionTexts[4] = {"Icons Only", "Text Only", "Text Alongside Icons", "Text Under Icons"};
-    auto *textGroup = new QActionGroup(textPositionMenu);
+    textPositionMenu = choiceMenu(veli18ndc("ornel6", "@title:menu", "Text Position").toString(), menu,
+                                  {veli18ndc("ornel6", "@item:inmenu", "Icons Only").toString(),
+                                   veli18ndc("ornel6", "@item:inmenu", "Text Only").toString(),
+                                   veli18ndc("ornel6", "@item:inmenu", "Text Alongside Icons").toString(),
+                                   veli18ndc("ornel6", "@item:inmenu", "Text Under Icons").toString()},
+                                  textPositionActions);
     for (int i = 0; i < 4; ++i) {
-        QAction *action = textPositionMenu->addAction(veli18ndc("ornel6", "@item:inmenu", textPositionTexts[i]).toString());
-        action->setCheckable(true);
-        textGroup->addAction(action);
-        textPositionActions[i] = action;
-        if (textPositionStyles[i] == Qt::ToolButtonTextBesideIcon) {
-            QObject::connect(action, &QAction::triggered, q, &VelToolBar::slotContextTextRight);
-        } else {
-            const Qt::ToolButtonStyle style = textPositionStyles[i];
-            QObject::connect(action, &QAction::triggered, q, [this, style] {
-                q->setToolButtonStyle(style);
-                setStyleAtLevel(q->toolButtonStyle(), UserLevel);
-            });
-        }
+        const Qt::ToolButtonStyle style = textPositionStyles[i];
+        QObject::connect(textPositionActions[i], &QAction::triggered, q, [this, style] {
+            setUserStyle(style);
+        });
     }
 
     iconSizeMenu = new QMenu(veli18ndc("ornel6", "@title:menu", "Icon Size").toString(), menu);
@@ -355,15 +359,25 @@ void VelToolBar::contextMenuEvent(QContextMenuEvent *event)
     }
 }
 
+void VelToolBarPrivate::moveToArea(Qt::ToolBarArea area)
+{
+    if (VelMainWindow *window = q->mainWindow()) {
+        window->addToolBar(area, q);
+    }
+}
+
+void VelToolBarPrivate::setUserStyle(Qt::ToolButtonStyle style)
+{
+    q->setToolButtonStyle(style);
+    setStyleAtLevel(q->toolButtonStyle(), UserLevel);
+}
+
 void VelToolBar::slotContextRight()
 {
-    if (VelMainWindow *window = mainWindow()) {
-        window->addToolBar(Qt::RightToolBarArea, this);
-    }
+    d->moveToArea(Qt::RightToolBarArea);
 }
 
 void VelToolBar::slotContextTextRight()
 {
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    d->setStyleAtLevel(toolButtonStyle(), VelToolBarPrivate::UserLevel);
+    d->setUserStyle(Qt::ToolButtonTextBesideIcon);
 }

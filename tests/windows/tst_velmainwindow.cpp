@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void toolBarsGetTheirOwnSubgroups();
     void olderLayoutEntryMovesToTheStateGroup();
 
+    void dockWidgetChangesMarkTheSettingsDirty();
     void burstOfToolBarMovesGivesOneSave();
     void closingFlushesPendingSaves();
     void refusedCloseKeepsTheWindow();
@@ -349,6 +351,32 @@ void tst_VelMainWindow::olderLayoutEntryMovesToTheStateGroup()
     window.applyMainWindowSettings(cg);
     QVERIFY(!cg.hasKey(QStringLiteral("State")));
     QCOMPARE(window.stateConfigGroup().readEntry(QStringLiteral("State"), QString()), layout);
+}
+
+void tst_VelMainWindow::dockWidgetChangesMarkTheSettingsDirty()
+{
+    VelMainWindow window;
+    auto *dock = new QDockWidget(QStringLiteral("Files"), &window);
+    dock->setObjectName(QStringLiteral("files"));
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.applyMainWindowSettings(VelSharedConfig::openConfig()->group(QStringLiteral("Docks")));
+    QVERIFY(!window.settingsDirty());
+
+    window.addDockWidget(Qt::RightDockWidgetArea, dock);
+    QVERIFY(window.settingsDirty());
+
+    // A dock that leaves the window no longer reaches it.
+    window.applyMainWindowSettings(VelSharedConfig::openConfig()->group(QStringLiteral("Docks")));
+    window.removeDockWidget(dock);
+    dock->setParent(nullptr);
+    QCoreApplication::processEvents();
+    window.applyMainWindowSettings(VelSharedConfig::openConfig()->group(QStringLiteral("Docks")));
+    Q_EMIT dock->dockLocationChanged(Qt::BottomDockWidgetArea);
+    dock->resize(dock->size() + QSize(10, 10));
+    QVERIFY(!window.settingsDirty());
+    delete dock;
 }
 
 void tst_VelMainWindow::burstOfToolBarMovesGivesOneSave()

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void unmovableToolbarStaysUnmovableAfterUnlocking();
     void showTextEntryChangesTheButtonAndIsRecorded();
     void popupButtonMenuLeadsTheContextMenu();
+    void disabledButtonStillOffersTheContextMenu();
     void contextMenuOutsideAMainWindowIsTheWidgets();
 
 private:
@@ -633,6 +635,36 @@ void tst_VelToolBar::popupButtonMenuLeadsTheContextMenu()
     }));
     QVERIFY2(entries.contains(QStringLiteral("Icon Size")), "an empty popup gives the toolbar menu itself");
     bar->clear();
+}
+
+void tst_VelToolBar::disabledButtonStillOffersTheContextMenu()
+{
+    VelMainWindow window;
+    VelToolBar *bar = window.toolBar();
+    QAction *disabled = bar->addAction(QStringLiteral("Print"));
+    disabled->setEnabled(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *button = bar->widgetForAction(disabled);
+
+    bool opened = false;
+    QString underMenu;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            poll.stop();
+            opened = true;
+            if (QAction *showText = ToolBarTest::entry(menu, QStringLiteral("Print"))) {
+                underMenu = showText->text();
+            }
+            menu->close();
+        }
+    });
+    poll.start(10);
+    QTest::mousePress(button, Qt::RightButton, Qt::NoModifier, button->rect().center());
+    QTRY_VERIFY(opened);
+    QCOMPARE(underMenu, QStringLiteral("Print"));
+    QTest::mouseRelease(button, Qt::RightButton, Qt::NoModifier, button->rect().center());
 }
 
 void tst_VelToolBar::contextMenuOutsideAMainWindowIsTheWidgets()

@@ -193,8 +193,10 @@ void tst_VelToolBarDrag::draggingWithinAToolbarMovesTheButton()
     // Right of b's centre, left of c's: the drop goes before c.
     plan.dropPos = QPoint(c.center().x() - 2, c.center().y());
 
+    QSignalSpy triggered(a, &QAction::triggered);
     dragButton(m_first, a);
     QCOMPARE(plan.runs, 1);
+    QVERIFY2(triggered.isEmpty(), "while editable the button only moves");
     QCOMPARE(plan.payload, QStringList{QStringLiteral("a")});
     QVERIFY(plan.markerSeen);
     QCOMPARE(plan.markerSize, QSize(8, plan.heightAtEnter - 4));
