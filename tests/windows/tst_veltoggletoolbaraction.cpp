@@ -1,9 +1,17 @@
+#include "ornelfactory.h"
+#include "ornelwindow.h"
+#include "velactioncollection.h"
+#include "velconfig.h"
 #include "velmainwindow.h"
 #include "velmainwindow_p.h"
 #include "veltoggletoolbaraction.h"
 #include "veltoolbar.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -34,6 +42,7 @@ private Q_SLOTS:
     void toolbarHiddenBeforeTheWindowShowsStartsUnchecked();
     void hidingTheWindowKeepsTheEntryChecked();
     void destroyedToolbarLeavesAnInertEntry();
+    void forbiddenEntriesAreDisabledHiddenAndNotListed();
 };
 
 void tst_VelToggleToolBarAction::initTestCase()
@@ -150,6 +159,48 @@ void tst_VelToggleToolBarAction::destroyedToolbarLeavesAnInertEntry()
     QCOMPARE(action.toolBar(), nullptr);
     action.trigger(); // nothing to show, nothing to crash on
     QVERIFY(!action.isChecked());
+}
+
+// This test runs with a home directory of its own (see CMakeLists.txt), so
+// the restriction written here reaches no other test.
+void tst_VelToggleToolBarAction::forbiddenEntriesAreDisabledHiddenAndNotListed()
+{
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY(QDir().mkpath(configDir));
+    QFile globals(configDir + QLatin1Char('/') + VelConfig::globalsConfigName());
+    QVERIFY(!globals.exists());
+    QVERIFY(globals.open(QIODevice::WriteOnly));
+    globals.write("[Action Restrictions]\noptions_show_toolbar=false\n");
+    globals.close();
+    auto removeGlobals = qScopeGuard([&globals] {
+        globals.remove();
+    });
+
+    VelMainWindow window;
+    auto *toolBar = new VelToolBar(QStringLiteral("mainToolBar"), &window);
+    window.addToolBar(toolBar);
+    VelToggleToolBarAction action(toolBar, QStringLiteral("Main Toolbar"), nullptr);
+    QVERIFY(!action.isEnabled());
+    QVERIFY(!action.isVisible());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile document(dir.filePath(QStringLiteral("restrictedui.rc")));
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    document.write("<!DOCTYPE gui><gui name=\"restricted\" version=\"1\">"
+                   "<MenuBar><Menu name=\"settings\"><Action name=\"restricted_run\"/></Menu></MenuBar>"
+                   "<ToolBar name=\"mainToolBar\"><Action name=\"restricted_run\"/></ToolBar></gui>");
+    document.close();
+
+    OrnelWindow gui;
+    gui.actionCollection()->addAction(QStringLiteral("restricted_run"))->setText(QStringLiteral("Run"));
+    gui.setupGUI(OrnelWindow::ToolBar | OrnelWindow::Create, document.fileName());
+    auto *settings = qobject_cast<QMenu *>(gui.guiFactory()->container(QStringLiteral("settings"), &gui));
+    QVERIFY(settings);
+    QAction *entry = gui.toolBarMenuAction();
+    QVERIFY(entry);
+    QVERIFY(!entry->isVisible());
+    QVERIFY(!settings->actions().contains(entry));
 }
 
 QTEST_MAIN(tst_VelToggleToolBarAction)
