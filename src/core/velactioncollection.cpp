@@ -2,6 +2,7 @@
 
 #include "ornel_debug_p.h"
 #include "ornelclient.h"
+#include "orneldocument_p.h"
 #include "ornelfactory.h"
 #include "velactioncategory.h"
 #include "velauthorized.h"
@@ -10,6 +11,7 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QFile>
 #include <QDomDocument>
 #include <QGuiApplication>
 #include <QMap>
@@ -145,7 +147,12 @@ bool VelActionCollectionPrivate::writeToClientDocument() const
     const QString xmlFile = parentGUIClient->xmlFile();
     qCDebug(ORNEL_LOG).noquote() << "xmlFile=" << xmlFile;
 
-    const QString text = OrnelFactory::readConfigFile(xmlFile, q->componentName());
+    // The user's copy holds their other changes (toolbars, button texts);
+    // starting from the installed file when an explicit local file exists
+    // would throw those away.
+    const QString localFile = parentGUIClient->localXMLFile();
+    const bool hasLocalCopy = !HalvoPrivate::isRelativeDocumentPath(localFile) && QFile::exists(localFile);
+    const QString text = OrnelFactory::readConfigFile(hasLocalCopy ? localFile : xmlFile, q->componentName());
     QDomDocument doc;
     doc.setContent(text);
     if (doc.documentElement().isNull()) {
@@ -188,7 +195,7 @@ bool VelActionCollectionPrivate::writeToClientDocument() const
         }
     }
 
-    OrnelFactory::saveConfigFile(doc, parentGUIClient->localXMLFile(), q->componentName());
+    OrnelFactory::saveConfigFile(doc, localFile, q->componentName());
     // The next merge has to read the files again.
     const_cast<OrnelClient *>(parentGUIClient)->setOrnelBuildDocument(QDomDocument());
     return true;
@@ -363,6 +370,8 @@ QAction *VelActionCollection::addAction(const QString &name, QAction *action)
             }
         }
         d->actions.removeAll(action);
+        // Connected again below; twice would re-emit every trigger twice.
+        action->disconnect(this);
     }
 
     d->actionByName.insert(indexName, action);

@@ -94,6 +94,15 @@ private Q_SLOTS:
         QCOMPARE(collection.actions(), (QList<QAction *>{b, a}));
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(changed.count(), 1);
+
+        QSignalSpy triggered(&collection, &VelActionCollection::actionTriggered);
+        collection.addAction(QStringLiteral("y"), a);
+        a->trigger();
+        QCOMPARE(triggered.count(), 1);
+        changed.clear();
+        delete a;
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(collection.actions(), QList<QAction *>{b});
     }
 
     void aDifferentActionUnderAUsedNameTakesThePreviousOut()
