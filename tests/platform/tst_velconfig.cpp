@@ -65,6 +65,7 @@ private Q_SLOTS:
     void everyTypeRoundTripsThroughAFile_data();
     void everyTypeRoundTripsThroughAFile();
     void handWrittenValuesAreUnderstood();
+    void keysAndValuesMayBeLiteralsOrBuiltStrings();
     void nestedGroupsKeepTheirOwnEntries();
     void namesMayHoldAnyCharacters();
     void deletingAGroupOrKeyLeavesTheSameNamedOther();
@@ -195,6 +196,21 @@ void tst_VelConfig::handWrittenValuesAreUnderstood()
     QCOMPARE(config.group(QString()).readEntry("TopLevel", QString()), QStringLiteral("top"));
     QCOMPARE(config.group("General").readEntry("Named", QString()), QStringLiteral("named"));
     QVERIFY(!config.group("General").hasKey("TopLevel"));
+}
+
+void tst_VelConfig::keysAndValuesMayBeLiteralsOrBuiltStrings()
+{
+    VelConfig config(m_scratch.filePath(QStringLiteral("literals.ini")), VelConfig::SimpleConfig);
+    VelConfigGroup group = config.group(u"Literals");
+    const QString name = QStringLiteral("name");
+    group.writeEntry(u"utf16", u"value");
+    group.writeEntry(QStringLiteral("built ") % name, name % QLatin1String(" built"));
+    group.writeEntry(QLatin1String("latin1"), QByteArray("bytes"));
+    QCOMPARE(group.readEntry("utf16", QString()), QStringLiteral("value"));
+    QCOMPARE(group.readEntry(u"built name", u"x"), QStringLiteral("name built"));
+    QCOMPARE(group.readEntry("missing", QStringLiteral("de") % name), QStringLiteral("dename"));
+    QCOMPARE(group.readEntry("latin1", QByteArray()), QByteArray("bytes"));
+    config.markAsClean();
 }
 
 void tst_VelConfig::nestedGroupsKeepTheirOwnEntries()
