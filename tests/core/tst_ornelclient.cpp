@@ -418,6 +418,28 @@ private Q_SLOTS:
         QVERIFY(properties.firstChildElement().isNull());
     }
 
+    void writingShortcutsKeepsTheUsersOtherChanges()
+    {
+        const QString installed = installedPath(QStringLiteral("absui.rc"));
+        writeFile(installed, "<gui name=\"abs\" version=\"2\"><ToolBar name=\"mainToolBar\"/></gui>");
+        const QString local = localDir() + QLatin1String("/mine.rc");
+        writeFile(local, "<gui name=\"abs\" version=\"2\"><ToolBar name=\"mainToolBar\"/>"
+                         "<ToolBar name=\"userBar\"/></gui>");
+        TestClient client;
+        client.replaceXMLFile(installed, local);
+        QAction *a = client.add(QStringLiteral("a"));
+        VelActionCollection::setDefaultShortcut(a, QKeySequence(Qt::CTRL | Qt::Key_A));
+        a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+        client.actionCollection()->writeSettings();
+
+        QDomDocument doc;
+        doc.setContent(OrnelFactory::readConfigFile(local));
+        QVERIFY(!childByName(doc.documentElement(), QStringLiteral("ToolBar"), QStringLiteral("userBar")).isNull());
+        QDomElement properties = OrnelFactory::actionPropertiesElement(doc);
+        QCOMPARE(OrnelFactory::findActionByName(properties, QStringLiteral("a"), false).attribute(QStringLiteral("shortcut")),
+                 QStringLiteral("Ctrl+B"));
+    }
+
     void aClientWithoutWritableDocumentKeepsShortcutsInTheConfiguration_data()
     {
         QTest::addColumn<QString>("xmlFile");
