@@ -395,15 +395,18 @@ static bool readBack(const QString &staging, QMap<QString, ConfigFile::Entries> 
 {
     const QDateTime written = QFileInfo(staging).lastModified();
     QFile file(staging);
-    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(written.addSecs(-2), QFileDevice::FileModificationTime))
+    if (!file.open(QIODevice::ReadWrite))
         return false;
+    // Where time stamps cannot be set the check is weaker, but still made.
+    const bool moved = file.setFileTime(written.addSecs(-2), QFileDevice::FileModificationTime);
     {
         const QSettings check(staging, QSettings::IniFormat);
         if (check.status() != QSettings::NoError)
             return false;
         *found = readAll(check);
     }
-    file.setFileTime(written, QFileDevice::FileModificationTime);
+    if (moved)
+        file.setFileTime(written, QFileDevice::FileModificationTime);
     return true;
 }
 
