@@ -325,6 +325,16 @@ VelMainWindow::VelMainWindow(VelMainWindowPrivate &dd, QWidget *parent, Qt::Wind
 
 VelMainWindow::~VelMainWindow()
 {
+    // A window deleted without being closed still keeps what it was about to save.
+    if (d->settingsSaveTimer && d->settingsSaveTimer->isActive()) {
+        d->settingsSaveTimer->stop();
+        saveAutoSaveSettings();
+    }
+    if (d->sizeSaveTimer && d->sizeSaveTimer->isActive()) {
+        d->sizeSaveTimer->stop();
+        _vel_slotSaveAutoSaveSize();
+        d->ensureStateGroup().sync();
+    }
     windowList().removeOne(this);
     delete d->resizeListener;
     // Children outlive this part of the window: their signals must not reach it.

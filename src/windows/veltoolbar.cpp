@@ -448,7 +448,7 @@ void VelToolBar::saveState(QDomElement &element) const
     element.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
     const VelMainWindow *window = mainWindow();
     element.setAttribute(QStringLiteral("position"),
-                         window ? areaToString(window->toolBarArea(const_cast<VelToolBar *>(this))) : QStringLiteral("none"));
+                         window ? areaToString(window->toolBarArea(this)) : QStringLiteral("none"));
     element.setAttribute(QStringLiteral("hidden"), isHidden() ? QStringLiteral("true") : QStringLiteral("false"));
 
     const int currentSize = iconSize().width();

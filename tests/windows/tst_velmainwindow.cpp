@@ -109,6 +109,7 @@ private Q_SLOTS:
     void dockWidgetChangesMarkTheSettingsDirty();
     void burstOfToolBarMovesGivesOneSave();
     void closingFlushesPendingSaves();
+    void deletingFlushesPendingSaves();
     void refusedCloseKeepsTheWindow();
     void layoutSurvivesTheNextRun();
     void rememberedPositionIsRestoredOncePerInstance();
@@ -438,6 +439,27 @@ void tst_VelMainWindow::closingFlushesPendingSaves()
     next.setAutoSaveSettings(QStringLiteral("MainWindow"), true);
     QVERIFY(nextBar->isHidden());
     QCOMPARE(next.size(), QSize(333, 222));
+}
+
+void tst_VelMainWindow::deletingFlushesPendingSaves()
+{
+    auto *window = new VelMainWindow;
+    VelToolBar *bar = window->toolBar();
+    window->setAutoSaveSettings(QStringLiteral("MainWindow"), true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->resize(345, 234);
+    bar->hide();
+    QVERIFY(settingsTimer(window)->isActive());
+    delete window;
+
+    VelConfig onDisk(VelSharedConfig::openStateConfig()->filePath(), VelConfig::SimpleConfig);
+    QVERIFY(onDisk.group(QStringLiteral("MainWindow")).hasKey(QStringLiteral("State")));
+    VelMainWindow next;
+    VelToolBar *nextBar = next.toolBar();
+    next.setAutoSaveSettings(QStringLiteral("MainWindow"), true);
+    QVERIFY(nextBar->isHidden());
+    QCOMPARE(next.size(), QSize(345, 234));
 }
 
 void tst_VelMainWindow::refusedCloseKeepsTheWindow()

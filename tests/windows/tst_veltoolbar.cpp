@@ -7,7 +7,9 @@
 #include "veltoolbar_p.h"
 #include "veltoolbarpopupaction.h"
 #include "windowtestsupport.h"
+#include "ornelclient.h"
 #include "ornelfactory.h"
+#include "velstandardaction.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void menuEntriesChangeTheToolbar();
     void lockedToolbarsHideTheOrientationMenu();
     void unmovableToolbarStaysUnmovableAfterUnlocking();
+    void clientsConfigureActionIsOfferedWhileTheMenuIsOpen();
     void showTextEntryChangesTheButtonAndIsRecorded();
     void popupButtonMenuLeadsTheContextMenu();
     void disabledButtonStillOffersTheContextMenu();
@@ -561,6 +564,34 @@ void tst_VelToolBar::unmovableToolbarStaysUnmovableAfterUnlocking()
     VelToolBar::setToolBarsLocked(false);
     QVERIFY(!fixed->isMovable());
     QVERIFY(free->isMovable());
+}
+
+void tst_VelToolBar::clientsConfigureActionIsOfferedWhileTheMenuIsOpen()
+{
+    VelMainWindow window;
+    VelToolBar *bar = window.toolBar();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    OrnelClient client;
+    auto *configure = new QAction(QStringLiteral("Configure Toolbars"), client.actionCollection());
+    client.actionCollection()->addAction(VelStandardAction::name(VelStandardAction::ConfigureToolbars), configure);
+    bar->addOrnelClient(&client);
+
+    QStringList entries;
+    QMenu *shown = nullptr;
+    QVERIFY(ToolBarTest::withContextMenu(bar, QPoint(2, 2), [&](QMenu *menu) {
+        entries = ToolBarTest::entryTexts(menu);
+        shown = menu;
+    }));
+    QCOMPARE(entries.mid(entries.size() - 2),
+             (QStringList{QStringLiteral("Configure Toolbars"), QStringLiteral("Lock Toolbar Positions")}));
+    QVERIFY(!shown->actions().contains(configure));
+
+    bar->removeOrnelClient(&client);
+    QVERIFY(ToolBarTest::withContextMenu(bar, QPoint(2, 2), [&](QMenu *menu) {
+        entries = ToolBarTest::entryTexts(menu);
+    }));
+    QVERIFY(!entries.contains(QStringLiteral("Configure Toolbars")));
 }
 
 void tst_VelToolBar::showTextEntryChangesTheButtonAndIsRecorded()
