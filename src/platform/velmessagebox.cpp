@@ -66,6 +66,11 @@ struct Buttons {
     bool hasCancel = false;
 };
 
+Buttons okOnly()
+{
+    return {VelStandardGuiItem::ok(), VelGuiItem(), VelGuiItem(), false, false};
+}
+
 QString defaultTitle(VelMessageBox::DialogType type)
 {
     switch (type) {
@@ -220,9 +225,7 @@ void information(QWidget *parent, const QString &text, const QString &title, con
     if (!shouldBeShownContinue(dontShowAgainName)) {
         return;
     }
-    Buttons buttons;
-    buttons.primary = VelStandardGuiItem::ok();
-    const Answer answer = ask(Information, parent, text, title, buttons, dontShowAgainName, options, Ok, Ok);
+    const Answer answer = ask(Information, parent, text, title, okOnly(), dontShowAgainName, options, Ok, Ok);
     if (answer.dontShowAgain) {
         saveDontShowAgainContinue(dontShowAgainName);
     }
@@ -230,20 +233,15 @@ void information(QWidget *parent, const QString &text, const QString &title, con
 
 void error(QWidget *parent, const QString &text, const QString &title, Options options)
 {
-    Buttons buttons;
-    buttons.primary = VelStandardGuiItem::ok();
-    ask(Error, parent, text, title, buttons, QString(), options, Ok, Ok);
+    ask(Error, parent, text, title, okOnly(), QString(), options, Ok, Ok);
 }
 
 ButtonCode questionTwoActions(QWidget *parent, const QString &text, const QString &title,
                               const VelGuiItem &primaryAction, const VelGuiItem &secondaryAction,
                               const QString &dontAskAgainName, Options options)
 {
-    Buttons buttons;
-    buttons.primary = primaryAction;
-    buttons.secondary = secondaryAction;
-    buttons.hasSecondary = true;
-    return twoActions(QuestionTwoActions, parent, text, title, buttons, dontAskAgainName, options);
+    return twoActions(QuestionTwoActions, parent, text, title, {primaryAction, secondaryAction, VelGuiItem(), true, false},
+                      dontAskAgainName, options);
 }
 
 ButtonCode questionTwoActionsCancel(QWidget *parent, const QString &text, const QString &title,
@@ -251,24 +249,16 @@ ButtonCode questionTwoActionsCancel(QWidget *parent, const QString &text, const 
                                     const VelGuiItem &cancelAction, const QString &dontAskAgainName,
                                     Options options)
 {
-    Buttons buttons;
-    buttons.primary = primaryAction;
-    buttons.secondary = secondaryAction;
-    buttons.cancel = cancelAction;
-    buttons.hasSecondary = true;
-    buttons.hasCancel = true;
-    return twoActions(QuestionTwoActionsCancel, parent, text, title, buttons, dontAskAgainName, options);
+    return twoActions(QuestionTwoActionsCancel, parent, text, title,
+                      {primaryAction, secondaryAction, cancelAction, true, true}, dontAskAgainName, options);
 }
 
 ButtonCode warningTwoActions(QWidget *parent, const QString &text, const QString &title,
                              const VelGuiItem &primaryAction, const VelGuiItem &secondaryAction,
                              const QString &dontAskAgainName, Options options)
 {
-    Buttons buttons;
-    buttons.primary = primaryAction;
-    buttons.secondary = secondaryAction;
-    buttons.hasSecondary = true;
-    return twoActions(WarningTwoActions, parent, text, title, buttons, dontAskAgainName, options);
+    return twoActions(WarningTwoActions, parent, text, title, {primaryAction, secondaryAction, VelGuiItem(), true, false},
+                      dontAskAgainName, options);
 }
 
 ButtonCode warningTwoActionsCancel(QWidget *parent, const QString &text, const QString &title,
@@ -276,13 +266,8 @@ ButtonCode warningTwoActionsCancel(QWidget *parent, const QString &text, const Q
                                    const VelGuiItem &cancelAction, const QString &dontAskAgainName,
                                    Options options)
 {
-    Buttons buttons;
-    buttons.primary = primaryAction;
-    buttons.secondary = secondaryAction;
-    buttons.cancel = cancelAction;
-    buttons.hasSecondary = true;
-    buttons.hasCancel = true;
-    return twoActions(WarningTwoActionsCancel, parent, text, title, buttons, dontAskAgainName, options);
+    return twoActions(WarningTwoActionsCancel, parent, text, title,
+                      {primaryAction, secondaryAction, cancelAction, true, true}, dontAskAgainName, options);
 }
 
 ButtonCode warningContinueCancel(QWidget *parent, const QString &text, const QString &title,
@@ -292,12 +277,9 @@ ButtonCode warningContinueCancel(QWidget *parent, const QString &text, const QSt
     if (!shouldBeShownContinue(dontAskAgainName)) {
         return Continue;
     }
-    Buttons buttons;
-    buttons.primary = buttonContinue;
-    buttons.cancel = buttonCancel;
-    buttons.hasCancel = true;
-    const Answer answer =
-        ask(WarningContinueCancel, parent, text, title, buttons, dontAskAgainName, options, Continue, Cancel);
+    const Answer answer = ask(WarningContinueCancel, parent, text, title,
+                              {buttonContinue, VelGuiItem(), buttonCancel, false, true}, dontAskAgainName, options,
+                              Continue, Cancel);
     if (answer.dontShowAgain && answer.button == Continue) {
         saveDontShowAgainContinue(dontAskAgainName);
     }

@@ -28,6 +28,9 @@ class VelToggleToolBarActionPrivate
 {
 public:
     QPointer<VelToolBar> toolBar;
+    // The filtered object; compared and asked as a plain widget, since
+    // events still come while the toolbar is being destroyed.
+    QWidget *watched = nullptr;
     // set while the action and the toolbar bring each other in line
     bool syncInProgress = false;
 };
@@ -41,8 +44,12 @@ VelToggleToolBarAction::VelToggleToolBarAction(VelToolBar *toolBar, const QStrin
     setVisible(authorized);
 
     d->toolBar = toolBar;
+    d->watched = toolBar;
     if (toolBar) {
         toolBar->installEventFilter(this);
+        connect(toolBar, &QObject::destroyed, this, [this] {
+            d->watched = nullptr;
+        });
         d->syncInProgress = true;
         setChecked(!toolBar->isHidden());
         d->syncInProgress = false;
@@ -63,7 +70,7 @@ VelToolBar *VelToggleToolBarAction::toolBar()
 
 bool VelToggleToolBarAction::eventFilter(QObject *watched, QEvent *event)
 {
-    if (d->syncInProgress || watched != d->toolBar) {
+    if (d->syncInProgress || !watched || watched != d->watched) {
         return false;
     }
     d->syncInProgress = true;
@@ -78,7 +85,7 @@ bool VelToggleToolBarAction::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Hide:
     case QEvent::HideToParent:
-        if (isChecked() && d->toolBar->isHidden()) {
+        if (isChecked() && d->watched->isHidden()) {
             setChecked(false);
         }
         break;

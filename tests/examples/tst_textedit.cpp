@@ -8,6 +8,8 @@
 #include <VelStandardAction>
 #include <VelToolBar>
 
+#include "../platform/testconfigfiles.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -91,7 +93,6 @@ private Q_SLOTS:
     void layoutAndComponentComeBackAtTheNextStart();
 
 private:
-    void removeConfiguration();
     QPointer<TextEditWindow> m_window;
 };
 
@@ -99,25 +100,14 @@ void tst_TextEdit::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("tst_textedit"));
-    removeConfiguration();
+    QVERIFY(removeTestConfigFiles());
 }
 
 void tst_TextEdit::cleanupTestCase()
 {
-    removeConfiguration();
+    QVERIFY(removeTestConfigFiles());
 }
 
-void tst_TextEdit::removeConfiguration()
-{
-    const QString prefix = QCoreApplication::applicationName();
-    for (auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation}) {
-        QDir dir(QStandardPaths::writableLocation(location));
-        const QStringList files = dir.entryList({prefix + QStringLiteral("*")}, QDir::Files);
-        for (const QString &file : files) {
-            dir.remove(file);
-        }
-    }
-}
 
 void tst_TextEdit::init()
 {

@@ -2,6 +2,8 @@
 #include "velmessagebox.h"
 #include "velsharedconfig.h"
 
+#include "testconfigfiles.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -45,17 +47,9 @@ void tst_VelMessageBox::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
 }
 
-// The configuration files this process wrote are named after it.
 void tst_VelMessageBox::cleanupTestCase()
 {
-    const QString prefix = QCoreApplication::applicationName();
-    for (auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation}) {
-        QDir dir(QStandardPaths::writableLocation(location));
-        const QStringList files = dir.entryList({prefix + QStringLiteral("*")}, QDir::Files);
-        for (const QString &file : files) {
-            QVERIFY(dir.remove(file));
-        }
-    }
+    QVERIFY(removeTestConfigFiles());
 }
 
 void tst_VelMessageBox::cleanup()

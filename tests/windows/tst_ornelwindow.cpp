@@ -9,6 +9,8 @@
 #include "velstandardshortcut.h"
 #include "veltoolbar.h"
 
+#include "../platform/testconfigfiles.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -111,17 +113,9 @@ void tst_OrnelWindow::initTestCase()
     qRegisterMetaType<OrnelClient *>();
 }
 
-// The configuration files this process wrote are named after it.
 void tst_OrnelWindow::cleanupTestCase()
 {
-    const QString prefix = QCoreApplication::applicationName();
-    for (auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation}) {
-        QDir dir(QStandardPaths::writableLocation(location));
-        const QStringList files = dir.entryList({prefix + QStringLiteral("*")}, QDir::Files);
-        for (const QString &file : files) {
-            QVERIFY(dir.remove(file));
-        }
-    }
+    QVERIFY(removeTestConfigFiles());
 }
 
 void tst_OrnelWindow::init()
