@@ -43,10 +43,8 @@ QString safePart(QString text)
 
 VelConfig *VelConfigGui::sessionConfig()
 {
-    // A plain QCoreApplication has no session to restore.
-    const auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (!sessionHolder() && app && app->isSessionRestored())
-        setSessionConfig(app->sessionId(), app->sessionKey());
+    if (!sessionHolder() && qApp && qApp->isSessionRestored())
+        setSessionConfig(qApp->sessionId(), qApp->sessionKey());
     return sessionHolder().get();
 }
 

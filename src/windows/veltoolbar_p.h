@@ -81,7 +81,7 @@ public:
 
     QPointer<QAction> pressedAction;
     QPoint pressPosition;
-    QList<QAction *> incomingActions;
+    QList<QPointer<QAction>> incomingActions;
     QPointer<QAction> dropMarkerAction;
 
     static bool s_toolBarsLocked;

@@ -37,7 +37,8 @@ QString HalvoPrivate::toolBarActionListMimeType()
 
 void VelToolBarPrivate::startDrag()
 {
-    QAction *dragged = pressedAction;
+    // The drag runs its own event loop: the action may go meanwhile.
+    const QPointer<QAction> dragged = pressedAction;
     QByteArray payload;
     {
         QDataStream stream(&payload, QIODevice::WriteOnly);
@@ -50,7 +51,7 @@ void VelToolBarPrivate::startDrag()
     drag->setMimeData(mimeData);
     QObject *target = nullptr;
     const Qt::DropAction result = dragRunner(drag, &target);
-    if (result == Qt::MoveAction && target != q) {
+    if (result == Qt::MoveAction && target != q && dragged) {
         q->removeAction(dragged);
     }
     drag->deleteLater();
@@ -173,8 +174,11 @@ void VelToolBar::dropEvent(QDropEvent *event)
 {
     if (d->dropMarkerAction) {
         QAction *marker = d->dropMarkerAction;
-        const QList<QAction *> dropped = d->incomingActions;
+        const QList<QPointer<QAction>> dropped = d->incomingActions;
         for (QAction *action : dropped) {
+            if (!action) {
+                continue;
+            }
             if (actions().contains(action)) {
                 removeAction(action);
             }
