@@ -154,6 +154,7 @@ VelCommandBar::VelCommandBar(QWidget *parent)
     connect(d->searchLine, &QLineEdit::textChanged, this, [this](const QString &text) {
         d->model->setFilterText(text);
         d->selectFirstEnabledRow();
+        d->place(); // as tall as the rows that are left
     });
     connect(d->view, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         d->view->setCurrentIndex(index);
