@@ -32,11 +32,13 @@ size_t qHash(const OpenKey &key, size_t seed = 0)
     return qHashMulti(seed, key.name, key.flags, key.location);
 }
 
-// Weak: an entry goes when its configuration goes. GUI thread only.
+// Weak: an entry goes when its configuration goes. GUI thread only. Never
+// destroyed, so that a configuration kept in some static of the application
+// can still unlist itself at exit.
 QHash<OpenKey, VelSharedConfig *> &openConfigs()
 {
-    static QHash<OpenKey, VelSharedConfig *> configs;
-    return configs;
+    static auto *configs = new QHash<OpenKey, VelSharedConfig *>;
+    return *configs;
 }
 
 OpenKey keyOf(const VelConfig *config)
