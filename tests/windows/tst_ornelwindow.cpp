@@ -7,6 +7,7 @@
 #include "velmessagebox.h"
 #include "velstandardaction.h"
 #include "velstandardshortcut.h"
+#include "toolbartestsupport.h"
 #include "veltoolbar.h"
 
 #include "../platform/testconfigfiles.h"
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void settingsMenuFollowsRemovedToolbars();
     void singleToolbarGetsTheStandardLabel();
     void toolbarsOfAnotherWindowAreNotListed();
+    void toolbarContextMenuOffersTheToolbarList();
     void ambiguousShortcutsAreReportedOnce();
     void disabledActionsTakePartInNoClash();
     void cutGivesUpItsSecondShortcutToDeleteFile();
@@ -360,6 +362,32 @@ void tst_OrnelWindow::toolbarsOfAnotherWindowAreNotListed()
     QAction *entry = window.toolBarMenuAction();
     QVERIFY(entry);
     QVERIFY(!qobject_cast<VelActionMenu *>(entry)); // one toolbar only: the window's own
+}
+
+void tst_OrnelWindow::toolbarContextMenuOffersTheToolbarList()
+{
+    const bool locked = VelToolBar::toolBarsLocked();
+    auto relock = qScopeGuard([locked] {
+        VelToolBar::setToolBarsLocked(locked);
+    });
+    VelToolBar::setToolBarsLocked(false);
+
+    Window window;
+    window.setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction *list = window.toolBarMenuAction();
+    QVERIFY(list);
+    QAction *configure = window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ConfigureToolbars));
+    QVERIFY(configure);
+
+    bool offered = false;
+    QVERIFY(ToolBarTest::withContextMenu(window.toolBar(QStringLiteral("mainToolBar")), QPoint(2, 2), [&](QMenu *menu) {
+        offered = menu->actions().contains(list) && menu->actions().contains(configure);
+    }));
+    QVERIFY(offered);
+    // the Settings menu keeps its entry once the context menu is gone
+    QTRY_VERIFY(settingsMenu(window)->actions().contains(list));
 }
 
 void tst_OrnelWindow::ambiguousShortcutsAreReportedOnce()
