@@ -43,8 +43,10 @@ QString safePart(QString text)
 
 VelConfig *VelConfigGui::sessionConfig()
 {
-    if (!sessionHolder() && qApp && qApp->isSessionRestored())
-        setSessionConfig(qApp->sessionId(), qApp->sessionKey());
+    // A plain QCoreApplication has no session to restore.
+    const auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!sessionHolder() && app && app->isSessionRestored())
+        setSessionConfig(app->sessionId(), app->sessionKey());
     return sessionHolder().get();
 }
 
