@@ -86,8 +86,11 @@ void fillHash(QObject *owner, const QStringList &names, QHash<QString, QAction *
     }
 }
 
-void flushDeletes()
+// A running application handles its posted events between user actions; so
+// does the benchmark, between timed steps.
+void flushEvents()
 {
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -109,7 +112,7 @@ struct OrnelSetup {
     {
         factory.reset();
         window.reset();
-        flushDeletes();
+        flushEvents();
     }
 
     std::unique_ptr<VelMainWindow> window;
@@ -131,7 +134,7 @@ struct HandSetup {
     ~HandSetup()
     {
         window.reset();
-        flushDeletes();
+        flushEvents();
     }
 
     QObject owner;
@@ -152,6 +155,7 @@ void buildOrnel(benchmark::State &state, int n)
     const BenchDocuments &docs = documents(n);
     for (auto _ : state) {
         OrnelSetup s(docs);
+        flushEvents();
         const auto start = Clock::now();
         s.app->setXML(docs.application);
         s.factory->addClient(s.app.get());
@@ -164,6 +168,7 @@ void buildHand(benchmark::State &state, int n)
     const BenchDocuments &docs = documents(n);
     for (auto _ : state) {
         HandSetup s(docs);
+        flushEvents();
         const auto start = Clock::now();
         QDomDocument doc;
         s.builder.build(parsed(docs.application, doc));
@@ -178,11 +183,14 @@ void addOrnel(benchmark::State &state, int n)
     s.app->setXML(docs.application);
     s.factory->addClient(s.app.get());
     for (auto _ : state) {
+        flushEvents();
         const auto start = Clock::now();
         s.plugin->setXML(docs.plugin);
         s.factory->addClient(s.plugin.get());
         state.SetIterationTime(secondsSince(start));
         s.factory->removeClient(s.plugin.get());
+        // The yardstick frees its documents outside the timed part too.
+        s.plugin->setDOMDocument(QDomDocument());
     }
 }
 
@@ -193,6 +201,7 @@ void addHand(benchmark::State &state, int n)
     QDomDocument appDoc;
     s.builder.build(parsed(docs.application, appDoc));
     for (auto _ : state) {
+        flushEvents();
         const auto start = Clock::now();
         QDomDocument doc;
         s.builder.addPlugin(parsed(docs.plugin, doc), s.pluginActions);
@@ -210,10 +219,11 @@ void removeOrnel(benchmark::State &state, int n)
     for (auto _ : state) {
         s.plugin->setXML(docs.plugin);
         s.factory->addClient(s.plugin.get());
+        flushEvents();
         const auto start = Clock::now();
         s.factory->removeClient(s.plugin.get());
         state.SetIterationTime(secondsSince(start));
-        flushDeletes();
+        flushEvents();
     }
 }
 
@@ -226,10 +236,11 @@ void removeHand(benchmark::State &state, int n)
     for (auto _ : state) {
         QDomDocument doc;
         s.builder.addPlugin(parsed(docs.plugin, doc), s.pluginActions);
+        flushEvents();
         const auto start = Clock::now();
         s.builder.removePlugin(s.pluginActions);
         state.SetIterationTime(secondsSince(start));
-        flushDeletes();
+        flushEvents();
     }
 }
 
@@ -306,7 +317,7 @@ int main(int argc, char **argv)
     };
     for (const auto &phase : phases) {
         for (int n : sizes) {
-            const int iterations = n <= 100 ? 200 : n <= 1000 ? 30 : 5;
+            const int iterations = qEnvironmentVariableIntValue("ORNEL_BENCH_ITERATIONS") ? qEnvironmentVariableIntValue("ORNEL_BENCH_ITERATIONS") : n <= 100 ? 200 : n <= 1000 ? 30 : 5;
             for (const bool ours : {true, false}) {
                 const std::string name = std::string(phase.phase) + (ours ? "/ornel/" : "/yardstick/") + std::to_string(n);
                 benchmark::RegisterBenchmark(name.c_str(), ours ? phase.ornel : phase.hand, n)
