@@ -58,6 +58,7 @@ private Q_SLOTS:
     void buttonStyleNamesAreRead();
     void userChoiceEqualToDocumentIsNotSaved();
     void userChoiceDifferentFromDocumentIsSaved();
+    void unusableStoredSizesKeepTheIcons();
     void defaultsComeFromTheDesktopSettings();
     void stateElementRoundTripKeepsTheLevels();
     void positionAttributeChoosesTheArea_data();
@@ -175,6 +176,21 @@ void tst_VelToolBar::userChoiceDifferentFromDocumentIsSaved()
     QDomDocument newer;
     bar->loadState(toolBarElement(newer, QStringLiteral("iconSize=\"48\"")));
     QCOMPARE(bar->iconSize(), QSize(16, 16));
+}
+
+void tst_VelToolBar::unusableStoredSizesKeepTheIcons()
+{
+    VelMainWindow window;
+    VelToolBar *bar = window.toolBar();
+    const QSize standard(bar->iconSizeDefault(), bar->iconSizeDefault());
+    VelConfigGroup cg = VelSharedConfig::openConfig()->group(QStringLiteral("Broken"));
+    cg.writeEntry(QStringLiteral("IconSize"), QStringLiteral("large"));
+    bar->applySettings(cg);
+    QCOMPARE(bar->iconSize(), standard);
+
+    QDomDocument document;
+    bar->loadState(toolBarElement(document, QStringLiteral("tempXml=\"true\" iconSizeDefault=\"big\" iconSize=\"0\"")));
+    QCOMPARE(bar->iconSize(), standard);
 }
 
 void tst_VelToolBar::defaultsComeFromTheDesktopSettings()
