@@ -23,9 +23,8 @@ done
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-# The two builds compile the same sources with different flags; ccache keeps
-# both warm across runs.
-export CCACHE_DIR="${CCACHE_DIR:-$root/build/ccache}"
+# Both builds go through ccache (its cache lives outside the checkout), so a
+# fresh clone on a machine that has built before recompiles only what changed.
 
 build_and_test() {
     local preset="$1"
