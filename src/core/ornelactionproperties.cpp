@@ -64,10 +64,14 @@ void refreshActionProperties(OrnelClient *client, const QList<QAction *> &action
         applyShortcutScheme(scheme, client, actions);
     }
 
-    QDomDocument doc = document;
-    const QDomElement properties = actionPropertiesElement(doc, false);
-    if (!properties.isNull()) {
-        applyActionProperties(properties, client, ShortcutOption::ActiveOnly);
+    // The user's own shortcuts for this scheme; the scheme name is already at
+    // hand, and reading the configuration is not free.
+    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (equalsIgnoringCase(e.tagName(), QLatin1String("ActionProperties"))
+            && e.attribute(QStringLiteral("scheme"), defaultSchemeName()) == scheme) {
+            applyActionProperties(e, client, ShortcutOption::ActiveOnly);
+            break;
+        }
     }
 }
 
