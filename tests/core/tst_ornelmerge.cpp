@@ -28,6 +28,7 @@ private Q_SLOTS:
     void actionListBeyondTheContainerIsAppended();
     void removeActionsMovesPointsLikeOneByOne_data();
     void removeActionsMovesPointsLikeOneByOne();
+    void clientBuilderIsAskedFirstAndRemovesWhatItMade();
     void statesAreRegistered();
     void clientsWithChildrenLeaveTheWindowAsItWas_data();
     void clientsWithChildrenLeaveTheWindowAsItWas();
@@ -338,6 +339,89 @@ void TstOrnelMerge::removeActionsMovesPointsLikeOneByOne()
     QCOMPARE(positions, expectedPositions);
     QCOMPARE(entry.endIndex, expectedEnd);
     entry.container = nullptr;
+}
+
+// Claims <Panel> containers and <Gap> items; everything else goes to the window's builder.
+class PanelBuilder : public OrnelBuilder
+{
+public:
+    PanelBuilder()
+        : OrnelBuilder(nullptr)
+    {
+    }
+
+    QStringList containerTags() const override
+    {
+        return {QStringLiteral("panel")};
+    }
+    QStringList customTags() const override
+    {
+        return {QStringLiteral("gap")};
+    }
+
+    QWidget *createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&containerAction) override
+    {
+        containerAction = nullptr;
+        if (element.tagName().toLower() != u"panel") {
+            return nullptr;
+        }
+        Q_UNUSED(parent)
+        Q_UNUSED(index)
+        auto *panel = new QWidget;
+        panel->setObjectName(element.attribute(QStringLiteral("name")));
+        panels << panel;
+        return panel;
+    }
+
+    void removeContainer(QWidget *container, QWidget *parent, QDomElement &element, QAction *containerAction) override
+    {
+        if (panels.removeOne(container)) {
+            element.setAttribute(QStringLiteral("removed"), QStringLiteral("yes"));
+            delete container;
+            return;
+        }
+        OrnelBuilder::removeContainer(container, parent, element, containerAction);
+    }
+
+    QAction *createCustomElement(QWidget *parent, int index, const QDomElement &element) override
+    {
+        if (element.tagName().toLower() == u"gap") {
+            auto *gap = new QAction(parent);
+            gap->setObjectName(QStringLiteral("gap"));
+            const QList<QAction *> actions = parent->actions();
+            parent->insertAction(index >= 0 && index < actions.size() ? actions.at(index) : nullptr, gap);
+            return gap;
+        }
+        return OrnelBuilder::createCustomElement(parent, index, element);
+    }
+
+    QList<QWidget *> panels;
+};
+
+void TstOrnelMerge::clientBuilderIsAskedFirstAndRemovesWhatItMade()
+{
+    PanelBuilder panelBuilder;
+    TestClient part(gui(QStringLiteral("part"), QStringLiteral("<Panel name=\"tools\"><Action name=\"x\"/><Gap/><Separator/>"
+                                                                "<Action name=\"y\"/></Panel>"
+                                                                "<MenuBar><Menu name=\"file\"><Action name=\"x\"/></Menu></MenuBar>")),
+                    {QStringLiteral("x"), QStringLiteral("y")});
+    part.setClientBuilder(&panelBuilder);
+    TestWindow w;
+    w.factory->addClient(&part);
+
+    QCOMPARE(panelBuilder.panels.size(), 1);
+    QWidget *panel = panelBuilder.panels.first();
+    QCOMPARE(w.factory->container(QStringLiteral("tools"), &part), panel);
+    // Inside its own container, the client builder's custom tags come first;
+    // the separator is not a QMenu or toolbar, so it stays a placeholder.
+    QCOMPARE(describe(panel), QStringLiteral("x gap _ y"));
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("x"));
+
+    w.factory->removeClient(&part);
+    QVERIFY(panelBuilder.panels.isEmpty());
+    QCOMPARE(w.menu(QStringLiteral("file")), nullptr);
+    const QDomElement saved = part.ornelBuildDocument().documentElement().firstChildElement(QStringLiteral("Panel"));
+    QCOMPARE(saved.attribute(QStringLiteral("removed")), QStringLiteral("yes"));
 }
 
 void TstOrnelMerge::statesAreRegistered()
