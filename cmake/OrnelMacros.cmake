@@ -43,6 +43,7 @@ function(ornel_add_test)
     cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Ornel::Ornel Qt6::Test Qt6::Widgets Qt6::Xml ${T_LIBRARIES})
+    target_include_directories(${T_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/tests/common")
     target_compile_definitions(${T_NAME} PRIVATE
         ORNEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})

@@ -28,9 +28,18 @@ export QT_QPA_PLATFORM=offscreen
 
 build_and_test() {
     local preset="$1"
+    find "build/$preset/tests" -path '*.home/*' -type f -delete 2>/dev/null || true
     cmake --preset "$preset"
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
+    # Every test runs with a home of its own and must leave it as it found it.
+    local leftovers
+    leftovers="$(find "build/$preset/tests" -path '*.home/*' -type f 2>/dev/null || true)"
+    if [ -n "$leftovers" ]; then
+        echo "Tests left files behind:" >&2
+        echo "$leftovers" >&2
+        exit 1
+    fi
 }
 
 build_and_test dev

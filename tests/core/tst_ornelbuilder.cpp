@@ -1,6 +1,7 @@
 // The container builder on its own: containers and custom elements made from
 // document elements, and their removal.
 
+#include "testconfigfiles.h"
 #include "tst_ornelmerge_helpers.h"
 
 #include <VelConfigGroup>
@@ -17,6 +18,7 @@ class TstOrnelBuilder : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void tagListsInOrder();
@@ -40,6 +42,14 @@ private Q_SLOTS:
 void TstOrnelBuilder::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+}
+
+void TstOrnelBuilder::cleanupTestCase()
+{
+    QVERIFY(removeTestConfigFiles());
+    // The restriction tests write into the settings shared by all applications.
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                  + QStringLiteral("/ornelglobals"));
 }
 
 void TstOrnelBuilder::cleanup()

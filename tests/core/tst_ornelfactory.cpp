@@ -2,6 +2,7 @@
 // defaults, documents and scheme files, action properties, look-ups, resets,
 // and the lifetimes of clients and factories.
 
+#include "testconfigfiles.h"
 #include "tst_ornelmerge_helpers.h"
 
 #include "velshortcutschemes_p.h"
@@ -34,6 +35,7 @@ class TstOrnelFactory : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void signalsBracketParentAndChild();
@@ -66,6 +68,11 @@ void TstOrnelFactory::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("tst_ornelfactory"));
     qRegisterMetaType<OrnelClient *>();
+}
+
+void TstOrnelFactory::cleanupTestCase()
+{
+    QVERIFY(removeTestConfigFiles());
 }
 
 void TstOrnelFactory::cleanup()

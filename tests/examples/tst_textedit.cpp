@@ -8,7 +8,7 @@
 #include <VelStandardAction>
 #include <VelToolBar>
 
-#include "../platform/testconfigfiles.h"
+#include "testconfigfiles.h"
 
 #include <QApplication>
 #include <QDir>

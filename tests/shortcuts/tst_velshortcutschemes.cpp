@@ -1,6 +1,7 @@
 // Where shortcut scheme files are looked for and written, and which scheme is
 // current.
 
+#include "testconfigfiles.h"
 #include "velshortcutschemes_p.h"
 
 #include <VelConfigGroup>
@@ -19,6 +20,7 @@ class TstVelShortcutSchemes : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void currentSchemeIsDefaultUntilSet();
@@ -34,6 +36,11 @@ void TstVelShortcutSchemes::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("tst_velshortcutschemes"));
+}
+
+void TstVelShortcutSchemes::cleanupTestCase()
+{
+    QVERIFY(removeTestConfigFiles());
 }
 
 void TstVelShortcutSchemes::cleanup()

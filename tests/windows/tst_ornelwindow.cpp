@@ -10,7 +10,7 @@
 #include "toolbartestsupport.h"
 #include "veltoolbar.h"
 
-#include "../platform/testconfigfiles.h"
+#include "testconfigfiles.h"
 
 #include <QApplication>
 #include <QDir>
