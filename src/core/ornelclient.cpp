@@ -52,7 +52,9 @@ OrnelClient::OrnelClient(OrnelClient *parent)
     : d(new OrnelClientPrivate)
 {
     HalvoPrivate::ensureResourcesRegistered();
-    parent->insertChildClient(this);
+    if (parent) {
+        parent->insertChildClient(this);
+    }
 }
 
 OrnelClient::~OrnelClient()

@@ -145,7 +145,7 @@ bool VelActionCollectionPrivate::writeToClientDocument() const
         return false;
     }
     const QString xmlFile = parentGUIClient->xmlFile();
-    qCDebug(ORNEL_LOG).noquote() << "xmlFile=" << xmlFile;
+    qCDebug(ORNEL_LOG).noquote().nospace() << "xmlFile=" << xmlFile;
 
     // The user's copy holds their other changes (toolbars, button texts);
     // starting from the installed file when an explicit local file exists
@@ -178,8 +178,9 @@ bool VelActionCollectionPrivate::writeToClientDocument() const
         }
 
         const bool same = sameAsDefault(action);
-        qCDebug(ORNEL_LOG).noquote() << "name = " << name << " shortcut = " << portableText(action->shortcuts())
-                                     << " def = " << portableText(VelActionCollection::defaultShortcuts(action));
+        qCDebug(ORNEL_LOG).noquote().nospace()
+            << "name = " << name << " shortcut = " << portableText(action->shortcuts())
+            << " def = " << portableText(VelActionCollection::defaultShortcuts(action));
 
         QDomElement act = OrnelFactory::findActionByName(properties, name, !same);
         if (act.isNull()) {
@@ -403,7 +404,9 @@ QAction *VelActionCollection::addAction(const QString &name, QAction *action)
 void VelActionCollection::addActions(const QList<QAction *> &actions)
 {
     for (QAction *action : actions) {
-        addAction(action->objectName(), action);
+        if (action) {
+            addAction(action->objectName(), action);
+        }
     }
 }
 
@@ -577,10 +580,10 @@ void VelActionCollection::writeSettings(VelConfigGroup *config, bool writeDefaul
             if (value.isEmpty()) {
                 value = QStringLiteral("none");
             }
-            qCDebug(ORNEL_LOG).noquote() << "\twriting " << name << " = " << value;
+            qCDebug(ORNEL_LOG).noquote().nospace() << "\twriting " << name << " = " << value;
             group->writeEntry(name, value, flags);
         } else if (present) {
-            qCDebug(ORNEL_LOG).noquote() << "\tremoving " << name << " because == default";
+            qCDebug(ORNEL_LOG).noquote().nospace() << "\tremoving " << name << " because == default";
             group->deleteEntry(name, flags);
         }
     }

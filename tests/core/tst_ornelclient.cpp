@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -160,6 +161,9 @@ private Q_SLOTS:
 
         delete child;
         QVERIFY(other.childClients().isEmpty());
+
+        TestClient root(nullptr);
+        QVERIFY(!root.parentClient());
 
         auto *orphan = new TestClient;
         {
@@ -377,7 +381,11 @@ private Q_SLOTS:
             Q_UNUSED(other)
             save->setShortcut(ctrlShiftS);
             client.setOrnelBuildDocument(client.domDocument().cloneNode().toDocument());
+            QLoggingCategory::setFilterRules(QStringLiteral("tam.ornel.debug=true"));
+            QTest::ignoreMessage(QtDebugMsg, "xmlFile=appui.rc");
+            QTest::ignoreMessage(QtDebugMsg, "name = save shortcut = Ctrl+Shift+S def = Ctrl+S");
             client.actionCollection()->writeSettings();
+            QLoggingCategory::setFilterRules(QString());
             QVERIFY(client.ornelBuildDocument().isNull());
             QVERIFY(QFile::exists(client.localXMLFile()));
         }

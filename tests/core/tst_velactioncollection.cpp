@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -31,6 +32,18 @@ QAction *namedAction(VelActionCollection &collection, const QString &name, const
 const QKeySequence ctrlA(Qt::CTRL | Qt::Key_A);
 const QKeySequence ctrlB(Qt::CTRL | Qt::Key_B);
 const QKeySequence ctrlC(Qt::CTRL | Qt::Key_C);
+
+// Lets the library's debug lines through while it lives.
+struct DebugLog {
+    DebugLog()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tam.ornel.debug=true"));
+    }
+    ~DebugLog()
+    {
+        QLoggingCategory::setFilterRules(QString());
+    }
+};
 }
 
 class tst_VelActionCollection : public QObject
@@ -86,7 +99,11 @@ private Q_SLOTS:
         QSignalSpy inserted(&collection, &VelActionCollection::inserted);
         QSignalSpy changed(&collection, &VelActionCollection::changed);
 
-        QCOMPARE(collection.addAction(QStringLiteral("z"), a), a);
+        {
+            DebugLog log;
+            QTest::ignoreMessage(QtDebugMsg, "Registering action a under new name z");
+            QCOMPARE(collection.addAction(QStringLiteral("z"), a), a);
+        }
         QCOMPARE(collection.count(), 2);
         QVERIFY(!collection.action(QStringLiteral("a")));
         QCOMPARE(collection.action(QStringLiteral("z")), a);
@@ -140,6 +157,8 @@ private Q_SLOTS:
         collection.addAction(QString(), named);
         QCOMPARE(collection.action(QStringLiteral("byObjectName")), named);
         QVERIFY(!collection.addAction(QStringLiteral("x"), static_cast<QAction *>(nullptr)));
+        collection.addActions({nullptr});
+        QCOMPARE(collection.count(), 2);
     }
 
     void anActionForbiddenByTheAdministratorIsRegisteredSilenced()
@@ -462,7 +481,12 @@ private Q_SLOTS:
 
         VelConfigGroup group(mainConfig(), QStringLiteral("Shortcuts"));
         group.writeEntry(QStringLiteral("same"), QStringLiteral("Ctrl+Q"));
-        collection.writeSettings();
+        {
+            DebugLog log;
+            QTest::ignoreMessage(QtDebugMsg, "\twriting changed = Ctrl+C; Ctrl+A");
+            QTest::ignoreMessage(QtDebugMsg, "\tremoving same because == default");
+            collection.writeSettings();
+        }
         QCOMPARE(group.keyList(), QStringList{QStringLiteral("changed")});
         QCOMPARE(group.readEntry(QStringLiteral("changed"), QString()), QStringLiteral("Ctrl+C; Ctrl+A"));
     }
