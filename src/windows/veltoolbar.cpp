@@ -210,7 +210,8 @@ Qt::ToolButtonStyle VelToolBarPrivate::effectiveStyle() const
 
 int VelToolBarPrivate::referenceIconSize() const
 {
-    return iconSizeLevels[DocumentLevel] != -1 ? iconSizeLevels[DocumentLevel] : iconSizeLevels[DefaultLevel];
+    // Unusable document sizes count as unset here too, or the standard size would be saved as the user's.
+    return iconSizeLevels[DocumentLevel] > 0 ? iconSizeLevels[DocumentLevel] : iconSizeLevels[DefaultLevel];
 }
 
 int VelToolBarPrivate::referenceStyle() const

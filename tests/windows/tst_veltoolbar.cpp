@@ -191,6 +191,15 @@ void tst_VelToolBar::unusableStoredSizesKeepTheIcons()
     QDomDocument document;
     bar->loadState(toolBarElement(document, QStringLiteral("tempXml=\"true\" iconSizeDefault=\"big\" iconSize=\"0\"")));
     QCOMPARE(bar->iconSize(), standard);
+
+    // The standard size shown in their place is no choice of the user.
+    VelConfigGroup saved = VelSharedConfig::openConfig()->group(QStringLiteral("BrokenSaved"));
+    bar->saveSettings(saved);
+    QVERIFY(!saved.hasKey(QStringLiteral("IconSize")));
+    QDomDocument state;
+    QDomElement element = toolBarElement(state, QString());
+    bar->saveState(element);
+    QVERIFY(!element.hasAttribute(QStringLiteral("iconSize")));
 }
 
 void tst_VelToolBar::defaultsComeFromTheDesktopSettings()
