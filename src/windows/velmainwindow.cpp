@@ -472,9 +472,11 @@ void VelMainWindow::saveMainWindowSettings(VelConfigGroup &cg)
 void VelMainWindow::applyMainWindowSettings(const VelConfigGroup &configGroup)
 {
     VelConfigGroup cg = configGroup;
-    if (d->stateConfigGroup.isValid() && cg.hasKey(QStringLiteral("State"))) {
-        // Older configurations kept the layout with the other settings.
-        cg.moveValuesTo({QStringLiteral("State")}, d->stateConfigGroup, VelConfigGroup::Persistent);
+    if (cg.hasKey(QStringLiteral("State"))) {
+        // Older configurations kept the layout with the other settings. The
+        // state group is made for it now: left behind, the old layout would
+        // overwrite the current one at a later apply.
+        cg.moveValuesTo({QStringLiteral("State")}, d->ensureStateGroup(), VelConfigGroup::Persistent);
     }
 
     const QPointer<QWidget> focusedWidget = QApplication::focusWidget();

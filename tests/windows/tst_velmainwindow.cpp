@@ -343,15 +343,22 @@ void tst_VelMainWindow::toolBarsGetTheirOwnSubgroups()
 
 void tst_VelMainWindow::olderLayoutEntryMovesToTheStateGroup()
 {
-    VelMainWindow window;
-    window.toolBar();
-    const QString layout = QString::fromLatin1(window.saveState(0).toBase64());
+    QString layout;
+    {
+        VelMainWindow older;
+        older.addToolBar(Qt::LeftToolBarArea, older.toolBar());
+        layout = QString::fromLatin1(older.saveState(0).toBase64());
+    }
     VelConfigGroup cg = VelSharedConfig::openConfig()->group(QStringLiteral("Old"));
     cg.writeEntry(QStringLiteral("State"), layout);
-    window.stateConfigGroup();
+
+    // A window that has not used its state group yet, as at every start.
+    VelMainWindow window;
+    VelToolBar *bar = window.toolBar();
     window.applyMainWindowSettings(cg);
     QVERIFY(!cg.hasKey(QStringLiteral("State")));
     QCOMPARE(window.stateConfigGroup().readEntry(QStringLiteral("State"), QString()), layout);
+    QCOMPARE(window.toolBarArea(bar), Qt::LeftToolBarArea);
 }
 
 void tst_VelMainWindow::dockWidgetChangesMarkTheSettingsDirty()
