@@ -92,10 +92,13 @@ LocalChanges extractLocalChanges(const QString &text)
     return changes;
 }
 
+// An empty result when the installed text does not parse.
 QString migrate(const QString &installedText, const LocalChanges &changes)
 {
     QDomDocument doc;
-    doc.setContent(installedText);
+    if (!doc.setContent(installedText)) {
+        return QString();
+    }
     QDomElement root = doc.documentElement();
 
     QDomElement properties = root.firstChildElement(QStringLiteral("ActionProperties"));
@@ -324,7 +327,14 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
         return files.at(best);
     }
 
-    doc = migrate(texts.at(best), changes);
+    const QString migrated = migrate(texts.at(best), changes);
+    if (migrated.isEmpty()) {
+        // Nothing to carry the user's changes into: their copy stays whole
+        // for a repaired document, and the broken one is reported on loading.
+        doc = texts.at(best);
+        return files.at(best);
+    }
+    doc = migrated;
     writeText(localFile, doc);
     return localFile;
 }
@@ -373,14 +383,27 @@ void fillTranslationDomains(QDomDocument &doc, const QStringList &captionTags)
         return;
     }
     const QString attribute = QStringLiteral("translationDomain");
-    for (const QString &tag : captionTags) {
-        const QDomNodeList nodes = doc.elementsByTagName(tag);
-        for (int i = 0; i < nodes.count(); ++i) {
-            QDomElement e = nodes.item(i).toElement();
-            if (!e.hasAttribute(attribute)) {
+    // One walk over the tree: a live node list would be rebuilt after each
+    // setAttribute, which made this quadratic in the document's size.
+    QDomNode node = doc.firstChild();
+    while (!node.isNull()) {
+        if (node.isElement()) {
+            QDomElement e = node.toElement();
+            if (captionTags.contains(e.tagName()) && !e.hasAttribute(attribute)) {
                 e.setAttribute(attribute, domain);
             }
         }
+        QDomNode next = node.firstChild();
+        while (next.isNull() && !node.isNull()) {
+            next = node.nextSibling();
+            if (next.isNull()) {
+                node = node.parentNode();
+                if (node == doc) {
+                    node.clear();
+                }
+            }
+        }
+        node = next;
     }
 }
 
