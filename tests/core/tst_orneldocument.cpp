@@ -349,6 +349,20 @@ private Q_SLOTS:
         QCOMPARE(QDir(writableDir()).entryList(QDir::Files), QStringList{QStringLiteral("appui.rc")});
     }
 
+    void aBrokenNewerDocumentNeverOverwritesTheUsersCopy()
+    {
+        const QByteArray localText =
+            "<gui version=\"3\"><ActionProperties><Action name=\"mine\" shortcut=\"Ctrl+M\"/></ActionProperties></gui>";
+        const QString local = localFile(localText);
+        const QByteArray broken = "<gui name=\"app\" version=\"5\"><MenuBar></gui>";
+        const QString installed = installedFile(broken);
+        QString text;
+        QCOMPARE(OrnelClient::findMostRecentXMLFile({local, installed}, text), installed);
+        QCOMPARE(text.toUtf8(), broken);
+        QCOMPARE(readFile(local), localText);
+        QCOMPARE(QDir(writableDir()).entryList(QDir::Files), QStringList{QStringLiteral("appui.rc")});
+    }
+
     void migratedToolbarsGoWhereTheMenuBarWouldBe_data()
     {
         QTest::addColumn<QByteArray>("installedText");
