@@ -194,6 +194,16 @@ void TextEditWindow::setStatisticsShown(bool shown)
             addDockWidget(Qt::RightDockWidgetArea, dock);
         }
         dock->show();
+        // Closing the panel, by its own button or from a menu of docks,
+        // switches the whole component off: deferred, as the dock goes with it.
+        dock->installEventFilter(this);
+        connect(dock->toggleViewAction(), &QAction::triggered, this, [this](bool on) {
+            if (!on) {
+                QTimer::singleShot(0, this, [this] {
+                    setStatisticsShown(false);
+                });
+            }
+        });
         guiFactory()->addClient(m_statistics);
     } else {
         guiFactory()->removeClient(m_statistics);
@@ -202,6 +212,18 @@ void TextEditWindow::setStatisticsShown(bool shown)
     m_statisticsToggle->setChecked(shown);
     VelConfigGroup group = settingsGroup();
     group.writeEntry("StatisticsShown", shown);
+}
+
+bool TextEditWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_statistics && watched == m_statistics->dock() && event->type() == QEvent::Close) {
+        event->ignore();
+        QTimer::singleShot(0, this, [this] {
+            setStatisticsShown(false);
+        });
+        return true;
+    }
+    return OrnelWindow::eventFilter(watched, event);
 }
 
 void TextEditWindow::setText(const QString &text)

@@ -38,6 +38,7 @@ public:
 
 protected:
     bool queryClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupActions();

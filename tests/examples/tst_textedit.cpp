@@ -86,6 +86,8 @@ private Q_SLOTS:
     void cleanup();
 
     void statisticsComponentMergesAndLeavesTheWindowAsItWas();
+    void closingThePanelSwitchesTheComponentOff_data();
+    void closingThePanelSwitchesTheComponentOff();
     void cutAndCopyFollowTheSelection();
     void recentFilesArePluggedIntoTheFileMenu();
     void statusBarShowsTheCursorPosition();
@@ -145,6 +147,11 @@ void tst_TextEdit::statisticsComponentMergesAndLeavesTheWindowAsItWas()
         QVERIFY(on.contains(QStringLiteral("  &Recount")));
         QVERIFY(on.contains(QStringLiteral("toolbar statisticsToolBar")));
         QVERIFY(on.contains(QStringLiteral("dock statisticsDock")));
+        // Settings lists the component's toolbar beside the window's own
+        const int settings = on.indexOf(QStringLiteral("&Settings"));
+        QCOMPARE(on.mid(settings + 1, 4),
+                 (QStringList{QStringLiteral("  Toolbars Shown"), QStringLiteral("    Main Toolbar"),
+                              QStringLiteral("    View Toolbar"), QStringLiteral("    Statistics Toolbar")}));
         // the component's menu sits before Settings and Help
         QVERIFY(on.indexOf(QStringLiteral("&Tools")) < on.indexOf(QStringLiteral("&Settings")));
         QVERIFY(window.statistics()->dock()->isVisible());
@@ -154,6 +161,31 @@ void tst_TextEdit::statisticsComponentMergesAndLeavesTheWindowAsItWas()
         const QStringList after = describe(window);
         QCOMPARE(after, before);
     }
+}
+
+void tst_TextEdit::closingThePanelSwitchesTheComponentOff_data()
+{
+    QTest::addColumn<bool>("byToggleView");
+    QTest::newRow("close button") << false;
+    QTest::newRow("dock's toggle-view action") << true;
+}
+
+void tst_TextEdit::closingThePanelSwitchesTheComponentOff()
+{
+    QFETCH(bool, byToggleView);
+    TextEditWindow &window = *m_window;
+    const QStringList before = describe(window);
+    window.setStatisticsShown(true);
+    QDockWidget *dock = window.statistics()->dock();
+    if (byToggleView) {
+        dock->toggleViewAction()->trigger();
+    } else {
+        QVERIFY(!dock->close());
+    }
+
+    QTRY_VERIFY(!window.isStatisticsShown());
+    QVERIFY(!action(window, QStringLiteral("options_show_statistics"))->isChecked());
+    QCOMPARE(describe(window), before);
 }
 
 void tst_TextEdit::cutAndCopyFollowTheSelection()

@@ -3,6 +3,10 @@
 #include "velactioncollection.h"
 #include "velactionmenu.h"
 #include "velcommandbar.h"
+#include "velcommandbarmodel_p.h"
+#include "velconfiggroup.h"
+#include "vellocalizedstring.h"
+#include "velsharedconfig.h"
 #include "velmainwindow_p.h"
 #include "velmessagebox.h"
 #include "velstandardaction.h"
@@ -46,6 +50,11 @@ public:
         return VelMainWindow::d->autoSaveSize;
     }
 
+    void markClean()
+    {
+        VelMainWindow::d->settingsDirty = false;
+    }
+
     using OrnelWindow::saveNewToolbarConfig;
 
     QAction *reload = nullptr;
@@ -69,6 +78,27 @@ QStringList texts(const QList<QAction *> &actions)
     }
     return out;
 }
+
+// A component with a menu entry of its own, a submenu action and a toolbar.
+class Component : public QObject, public OrnelClient
+{
+public:
+    Component()
+    {
+        setComponentName(QStringLiteral("component"), QStringLiteral("Component"));
+        VelActionCollection *ac = actionCollection();
+        ac->addAction(QStringLiteral("component_zap"))->setText(QStringLiteral("&Zap"));
+        auto *more = new VelActionMenu(QStringLiteral("&More"), ac);
+        ac->addAction(QStringLiteral("component_more"), more);
+        more->addAction(new QAction(QStringLiteral("First"), more));
+        more->addAction(new QAction(QStringLiteral("Second"), more));
+        setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"component\" version=\"1\">"
+                              "<MenuBar><Menu name=\"tools\"><text>Tools</text><Action name=\"component_zap\"/>"
+                              "</Menu></MenuBar>"
+                              "<ToolBar name=\"componentToolBar\" iconSize=\"32\"><text>Component Toolbar</text>"
+                              "<Action name=\"component_zap\"/></ToolBar></gui>"));
+    }
+};
 
 QList<VelMessageBox::Request> s_requests;
 }
@@ -98,6 +128,7 @@ private Q_SLOTS:
     void singleToolbarGetsTheStandardLabel();
     void toolbarsOfAnotherWindowAreNotListed();
     void toolbarContextMenuOffersTheToolbarList();
+    void ambiguousShortcutsAreReportedOnce_data();
     void ambiguousShortcutsAreReportedOnce();
     void disabledActionsTakePartInNoClash();
     void cutGivesUpItsSecondShortcutToDeleteFile();
@@ -106,6 +137,11 @@ private Q_SLOTS:
     void commandBarListsMenusAsGroups();
     void disabledCommandBarOpensNothing();
     void newToolbarConfigRebuildsTheGui();
+    void factoryChangesMarkNothingDirty();
+    void appliedSettingsSetTheStatusBarEntry_data();
+    void appliedSettingsSetTheStatusBarEntry();
+    void commandBarGroupsFollowTheClients();
+    void toolbarEntriesTakeUserShortcuts();
 };
 
 void tst_OrnelWindow::initTestCase()
@@ -390,12 +426,25 @@ void tst_OrnelWindow::toolbarContextMenuOffersTheToolbarList()
     QTRY_VERIFY(settingsMenu(window)->actions().contains(list));
 }
 
+void tst_OrnelWindow::ambiguousShortcutsAreReportedOnce_data()
+{
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<QString>("dontShowAgainName");
+    QTest::newRow("Ctrl+S") << QKeySequence(Qt::CTRL | Qt::Key_S) << QStringLiteral("&Reload Document&MarkCtrl+S");
+    // the configuration key loses its backslashes
+    QTest::newRow("Ctrl+\\") << QKeySequence(Qt::CTRL | Qt::Key_Backslash)
+                             << QStringLiteral("&Reload Document&MarkCtrl+");
+}
+
 void tst_OrnelWindow::ambiguousShortcutsAreReportedOnce()
 {
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(QString, dontShowAgainName);
     Window window;
-    window.reload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    window.mark->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    window.checkAmbiguousShortcuts();
+    window.reload->setShortcut(shortcut);
+    window.mark->setShortcut(shortcut);
+    // building the GUI runs the check
+    window.createGUI();
 
     QCOMPARE(s_requests.size(), 1);
     const VelMessageBox::Request &request = s_requests.first();
@@ -404,8 +453,9 @@ void tst_OrnelWindow::ambiguousShortcutsAreReportedOnce()
     QCOMPARE(request.title, QStringLiteral("Ambiguous Shortcuts"));
     QCOMPARE(int(request.options), 3);
     QVERIFY(request.text.contains(QStringLiteral("(Reload Document, Mark)")));
+    QVERIFY(request.text.contains(shortcut.toString(QKeySequence::NativeText)));
     QVERIFY(request.text.contains(QStringLiteral("<a href=")));
-    QCOMPARE(request.dontShowAgainName, QStringLiteral("&Reload Document&MarkCtrl+S"));
+    QCOMPARE(request.dontShowAgainName, dontShowAgainName);
 }
 
 void tst_OrnelWindow::disabledActionsTakePartInNoClash()
@@ -516,6 +566,108 @@ void tst_OrnelWindow::newToolbarConfigRebuildsTheGui()
     QVERIFY(added.count() >= 1);
     QCOMPARE(window.toolBars().size(), 2);
     QVERIFY(qobject_cast<VelActionMenu *>(window.toolBarMenuAction()));
+}
+
+void tst_OrnelWindow::factoryChangesMarkNothingDirty()
+{
+    Window window;
+    // without auto-save, so the mark is not saved away at once
+    window.setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.markClean();
+
+    Component component;
+    window.guiFactory()->addClient(&component);
+    VelToolBar *toolBar = window.toolBar(QStringLiteral("componentToolBar"));
+    QVERIFY(toolBar);
+    QCOMPARE(toolBar->iconSize(), QSize(32, 32));
+    window.guiFactory()->removeClient(&component);
+    QVERIFY(!window.settingsDirty());
+
+    // tracking is back once the factory is done
+    window.toolBar(QStringLiteral("mainToolBar"))->setIconSize(QSize(17, 17));
+    QVERIFY(window.settingsDirty());
+}
+
+void tst_OrnelWindow::appliedSettingsSetTheStatusBarEntry_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("disabled") << QStringLiteral("Disabled") << false;
+    QTest::newRow("enabled") << QStringLiteral("Enabled") << true;
+}
+
+void tst_OrnelWindow::appliedSettingsSetTheStatusBarEntry()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, checked);
+    Window window;
+    window.setupGUI(OrnelWindow::StatusBar | OrnelWindow::Create);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction *toggle = window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ShowStatusbar));
+    toggle->setChecked(!checked);
+
+    VelConfigGroup cg = VelSharedConfig::openConfig()->group(QStringLiteral("Applied"));
+    cg.writeEntry("StatusBar", stored);
+    window.applyMainWindowSettings(cg);
+    QCOMPARE(toggle->isChecked(), checked);
+    QCOMPARE(window.statusBar()->isHidden(), !checked);
+    cg.deleteGroup();
+}
+
+void tst_OrnelWindow::commandBarGroupsFollowTheClients()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar);
+    Component component;
+    window.guiFactory()->addClient(&component);
+    window.show();
+
+    window.actionCollection()->action(QStringLiteral("open_velcommand_bar"))->trigger();
+    auto *model = window.findChild<HalvoPrivate::CommandBarModel *>();
+    QVERIFY(model);
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        rows << model->index(row, 0).data().toString();
+    }
+    // each collection once, in the factory's order; a submenu's entries
+    // form a group of their own ahead of their collection's group
+    const QString app = QCoreApplication::applicationName();
+    const QStringList expected{
+        QStringLiteral("viewer: Find Action…"),
+        QStringLiteral("viewer: Reload Document"),
+        QStringLiteral("viewer: Mark"),
+        QStringLiteral("viewer: Cut"),
+        QStringLiteral("viewer: Run"),
+        QStringLiteral("viewer: ")
+            + VelLocalizedString::removeAcceleratorMarker(
+                window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ConfigureToolbars))->text()),
+        QStringLiteral("Toolbars Shown: Main Toolbar"),
+        QStringLiteral("Toolbars Shown: Extra Toolbar"),
+        QStringLiteral("Toolbars Shown: Component Toolbar"),
+        app + QStringLiteral(": Main Toolbar"),
+        app + QStringLiteral(": Extra Toolbar"),
+        app + QStringLiteral(": Component Toolbar"),
+        QStringLiteral("More: First"),
+        QStringLiteral("More: Second"),
+        QStringLiteral("Component: Zap"),
+    };
+    QCOMPARE(rows, expected);
+    window.guiFactory()->removeClient(&component);
+}
+
+void tst_OrnelWindow::toolbarEntriesTakeUserShortcuts()
+{
+    VelConfigGroup shortcuts = VelSharedConfig::openConfig()->group(QStringLiteral("Shortcuts"));
+    shortcuts.writeEntry("extraToolBar", QStringLiteral("Ctrl+Shift+E"));
+    Window window;
+    window.setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar);
+    auto *shown = qobject_cast<VelActionMenu *>(window.toolBarMenuAction());
+    QVERIFY(shown);
+    QCOMPARE(shown->menu()->actions().at(1)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    shortcuts.deleteGroup();
 }
 
 QTEST_MAIN(tst_OrnelWindow)
