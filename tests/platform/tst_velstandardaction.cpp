@@ -1,6 +1,7 @@
 #include "velactioncollection.h"
 #include "velstandardaction.h"
 #include "velstandardshortcut.h"
+#include "vellocalizedstring.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,6 +89,8 @@ private Q_SLOTS:
             QVERIFY(action);
             QCOMPARE(action->objectName(), name);
             QVERIFY2(!action->text().isEmpty(), qPrintable(name));
+            QVERIFY2(VelLocalizedString::removeAcceleratorMarker(action->text()) != action->text(),
+                     qPrintable(action->text()));
         }
         QVERIFY(VelStandardAction::name(VelStandardAction::ActionNone).isEmpty());
         QVERIFY(!VelStandardAction::create(VelStandardAction::ActionNone, nullptr, nullptr, nullptr));
