@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -137,6 +138,7 @@ private Q_SLOTS:
     void commandBarListsMenusAsGroups();
     void disabledCommandBarOpensNothing();
     void newToolbarConfigRebuildsTheGui();
+    void toolbarEditsKeepTheLayout();
     void factoryChangesMarkNothingDirty();
     void appliedSettingsSetTheStatusBarEntry_data();
     void appliedSettingsSetTheStatusBarEntry();
@@ -566,6 +568,35 @@ void tst_OrnelWindow::newToolbarConfigRebuildsTheGui()
     QVERIFY(added.count() >= 1);
     QCOMPARE(window.toolBars().size(), 2);
     QVERIFY(qobject_cast<VelActionMenu *>(window.toolBarMenuAction()));
+}
+
+void tst_OrnelWindow::toolbarEditsKeepTheLayout()
+{
+    Window window;
+    window.setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.toolBar(QStringLiteral("extraToolBar"))->setIconSize(QSize(17, 17));
+    window.toolBar(QStringLiteral("extraToolBar"))->hide();
+    const QPointer<VelToolBar> before = window.toolBar(QStringLiteral("extraToolBar"));
+
+    VelConfigGroup saved = VelSharedConfig::openConfig()->group(QString());
+    auto forget = qScopeGuard([&saved] {
+        const QStringList groups = saved.groupList();
+        for (const QString &group : groups) {
+            saved.group(group).deleteGroup();
+        }
+    });
+    QAction *configure = window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ConfigureToolbars));
+    configure->trigger();
+    // not from inside the menu that triggered it
+    QVERIFY(saved.groupList().isEmpty());
+    QTRY_VERIFY(!saved.groupList().isEmpty());
+
+    window.saveNewToolbarConfig();
+    QVERIFY(!before); // built anew
+    QCOMPARE(window.toolBar(QStringLiteral("extraToolBar"))->iconSize(), QSize(17, 17));
+    QVERIFY(window.toolBar(QStringLiteral("extraToolBar"))->isHidden());
 }
 
 void tst_OrnelWindow::factoryChangesMarkNothingDirty()
