@@ -400,33 +400,49 @@ void TextEditWindow::plugRecentFiles()
 
 bool TextEditWindow::saveScreenshot(const QString &path, const QString &menuName)
 {
-    auto *menu = qobject_cast<QMenu *>(guiFactory()->container(menuName, this));
-    if (menu) {
+    const auto settle = [] {
+        QEventLoop wait;
+        QTimer::singleShot(600, &wait, &QEventLoop::quit);
+        wait.exec();
+    };
+    QList<QMenu *> open;
+    if (auto *menu = qobject_cast<QMenu *>(guiFactory()->container(menuName, this))) {
         menuBar()->setActiveAction(menu->menuAction());
+        settle();
+        open.append(menu);
+        // in the Settings menu, show the list of toolbars as well
+        QAction *toolBars = toolBarMenuAction();
+        if (toolBars && toolBars->menu() && menu->actions().contains(toolBars)) {
+            menu->setActiveAction(toolBars);
+            settle();
+            open.append(toolBars->menu());
+        }
+    } else {
+        settle();
     }
-    // let the menu open and paint
-    QEventLoop wait;
-    QTimer::singleShot(600, &wait, &QEventLoop::quit);
-    wait.exec();
 
     QRect area = frameGeometry();
-    if (menu && menu->isVisible()) {
-        area = area.united(menu->geometry());
+    for (QMenu *menu : std::as_const(open)) {
+        if (menu->isVisible()) {
+            area = area.united(menu->geometry());
+        }
     }
     QPixmap shot;
     if (QScreen *screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen()) {
         shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     }
     if (isBlankImage(shot.toImage())) {
-        // no screen to read back from: paint the window and the menu ourselves
+        // no screen to read back from: paint the window and the menus ourselves
         shot = grab();
-        if (menu && menu->isVisible()) {
-            QPainter painter(&shot);
-            painter.drawPixmap(mapFromGlobal(menu->pos()), menu->grab());
+        QPainter painter(&shot);
+        for (QMenu *menu : std::as_const(open)) {
+            if (menu->isVisible()) {
+                painter.drawPixmap(mapFromGlobal(menu->pos()), menu->grab());
+            }
         }
     }
-    if (menu) {
-        menu->hide();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        (*it)->hide();
     }
     return shot.save(path, "PNG");
 }
