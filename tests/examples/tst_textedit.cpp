@@ -284,6 +284,15 @@ void tst_TextEdit::layoutAndComponentComeBackAtTheNextStart()
     QVERIFY(m_window->isStatisticsShown());
     QVERIFY(m_window->toolBar(QStringLiteral("viewToolBar"))->isHidden());
     QCOMPARE(m_window->size(), QSize(700, 450));
+    // and the Settings menu's entry for it is unchecked
+    QAction *list = m_window->toolBarMenuAction();
+    QVERIFY(list && list->menu());
+    const QList<QAction *> entries = list->menu()->actions();
+    const auto viewEntry = std::find_if(entries.cbegin(), entries.cend(), [](QAction *entry) {
+        return entry->text() == QStringLiteral("View Toolbar");
+    });
+    QVERIFY(viewEntry != entries.cend());
+    QVERIFY(!(*viewEntry)->isChecked());
 }
 
 QTEST_MAIN(tst_TextEdit)
