@@ -127,7 +127,7 @@ struct HandSetup {
         : window(new QMainWindow)
         , builder(window.get(), actions)
     {
-        fillHash(&owner, docs.applicationActions, actions, nullptr);
+        fillHash(&owner, docs.applicationActions, actions, &applicationActions);
         fillHash(&owner, docs.pluginActions, actions, &pluginActions);
     }
 
@@ -139,6 +139,7 @@ struct HandSetup {
 
     QObject owner;
     QHash<QString, QAction *> actions;
+    QList<QAction *> applicationActions;
     QList<QAction *> pluginActions;
     std::unique_ptr<QMainWindow> window;
     HandBuilder builder;
@@ -171,7 +172,7 @@ void buildHand(benchmark::State &state, int n)
         flushEvents();
         const auto start = Clock::now();
         QDomDocument doc;
-        s.builder.build(parsed(docs.application, doc));
+        s.builder.build(parsed(docs.application, doc), s.applicationActions);
         state.SetIterationTime(secondsSince(start));
     }
 }
@@ -199,7 +200,7 @@ void addHand(benchmark::State &state, int n)
     const BenchDocuments &docs = documents(n);
     HandSetup s(docs);
     QDomDocument appDoc;
-    s.builder.build(parsed(docs.application, appDoc));
+    s.builder.build(parsed(docs.application, appDoc), s.applicationActions);
     for (auto _ : state) {
         flushEvents();
         const auto start = Clock::now();
@@ -232,7 +233,7 @@ void removeHand(benchmark::State &state, int n)
     const BenchDocuments &docs = documents(n);
     HandSetup s(docs);
     QDomDocument appDoc;
-    s.builder.build(parsed(docs.application, appDoc));
+    s.builder.build(parsed(docs.application, appDoc), s.applicationActions);
     for (auto _ : state) {
         QDomDocument doc;
         s.builder.addPlugin(parsed(docs.plugin, doc), s.pluginActions);

@@ -13,10 +13,10 @@ HandBuilder::HandBuilder(QMainWindow *w, const QHash<QString, QAction *> &a)
 {
 }
 
-void HandBuilder::build(const QDomElement &root)
+void HandBuilder::build(const QDomElement &root, const QList<QAction *> &applicationActions)
 {
     walk(root, nullptr, false);
-    window->addActions(actions.values());
+    window->addActions(applicationActions);
 }
 
 void HandBuilder::addPlugin(const QDomElement &root, const QList<QAction *> &pluginActions)

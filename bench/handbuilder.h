@@ -20,7 +20,7 @@ class HandBuilder
 public:
     HandBuilder(QMainWindow *window, const QHash<QString, QAction *> &actions);
 
-    void build(const QDomElement &root);
+    void build(const QDomElement &root, const QList<QAction *> &applicationActions);
     void addPlugin(const QDomElement &root, const QList<QAction *> &pluginActions);
     void removePlugin(const QList<QAction *> &pluginActions);
 
