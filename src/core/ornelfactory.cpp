@@ -8,11 +8,14 @@
 #include "orneldocument_p.h"
 #include "ornelmergepass_p.h"
 #include "velactioncollection.h"
+#include "velauthorized_p.h"
 #include "velconfiggroup.h"
 #include "velsharedconfig.h"
 
 #include <QStack>
 #include <QWidget>
+
+#include <optional>
 
 /*!
     \class OrnelFactory
@@ -100,6 +103,8 @@ void OrnelFactory::addClient(OrnelClient *client)
         Q_EMIT makingChanges(true);
     }
 
+    // Every menu asks whether it is allowed; the files are looked at once.
+    std::optional<HalvoPrivate::AuthorizationBatch> authorization(std::in_place);
     d->pushState();
     d->state.client = client;
     if (!d->clients.contains(client)) {
@@ -142,6 +147,7 @@ void OrnelFactory::addClient(OrnelClient *client)
     d->state.reset();
     client->endXMLPlug();
     d->popState();
+    authorization.reset();
 
     Q_EMIT clientAdded(client);
 
