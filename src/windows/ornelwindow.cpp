@@ -396,13 +396,14 @@ void OrnelWindow::checkAmbiguousShortcuts()
             }
 
             const QString address = bugTrackerAddress();
+            // rich text because of the link: a "<" in a name or key must stay text
             const QString text =
                 veli18ndc("ornel6", "@info",
                           "There are two actions (%1, %2) that want to use the same shortcut (%3). This is most "
                           "probably a bug. Please report it in ")
-                    .subs(VelLocalizedString::removeAcceleratorMarker(owner->text()))
-                    .subs(VelLocalizedString::removeAcceleratorMarker(action->text()))
-                    .subs(shortcut.toString(QKeySequence::NativeText))
+                    .subs(VelLocalizedString::removeAcceleratorMarker(owner->text()).toHtmlEscaped())
+                    .subs(VelLocalizedString::removeAcceleratorMarker(action->text()).toHtmlEscaped())
+                    .subs(shortcut.toString(QKeySequence::NativeText).toHtmlEscaped())
                     .toString()
                 + QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped());
             QString dontShowAgainName = owner->text() + action->text() + portable;

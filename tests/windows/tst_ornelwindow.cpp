@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextDocument>
 
 namespace
 {
@@ -436,6 +437,8 @@ void tst_OrnelWindow::ambiguousShortcutsAreReportedOnce_data()
     // the configuration key loses its backslashes
     QTest::newRow("Ctrl+\\") << QKeySequence(Qt::CTRL | Qt::Key_Backslash)
                              << QStringLiteral("&Reload Document&MarkCtrl+");
+    // the message is rich text for its link
+    QTest::newRow("Ctrl+<") << QKeySequence(Qt::CTRL | Qt::Key_Less) << QStringLiteral("&Reload Document&MarkCtrl+<");
 }
 
 void tst_OrnelWindow::ambiguousShortcutsAreReportedOnce()
@@ -455,8 +458,10 @@ void tst_OrnelWindow::ambiguousShortcutsAreReportedOnce()
     QCOMPARE(request.title, QStringLiteral("Ambiguous Shortcuts"));
     QCOMPARE(int(request.options), 3);
     QVERIFY(request.text.contains(QStringLiteral("(Reload Document, Mark)")));
-    QVERIFY(request.text.contains(shortcut.toString(QKeySequence::NativeText)));
+    QVERIFY(request.text.contains(QStringLiteral("(") + shortcut.toString(QKeySequence::NativeText).toHtmlEscaped()
+                                  + QStringLiteral(")")));
     QVERIFY(request.text.contains(QStringLiteral("<a href=")));
+    QVERIFY(Qt::mightBeRichText(request.text));
     QCOMPARE(request.dontShowAgainName, dontShowAgainName);
 }
 
