@@ -199,7 +199,8 @@ QWidget *OrnelBuilder::createContainer(QWidget *parent, int index, const QDomEle
     }
 
     if (tagName == d->tagToolBar) {
-        const QString name = element.attribute(d->attrName);
+        // Never null: findChild() takes a null name for "any toolbar".
+        const QString name = element.attribute(d->attrName, QStringLiteral(""));
         VelToolBar *bar = d->widget ? d->widget->findChild<VelToolBar *>(name) : nullptr;
         if (!bar) {
             bar = new VelToolBar(name, d->widget, false);

@@ -195,6 +195,12 @@ void TstOrnelBuilder::toolBarIsReusedByName()
     QVERIFY(qobject_cast<VelToolBar *>(other));
     QCOMPARE(other->parentWidget(), &window);
     QCOMPARE(window.findChildren<VelToolBar *>().size(), 2);
+
+    // Without a name only an unnamed toolbar is the same one.
+    QWidget *unnamed = builder.createContainer(nullptr, -1, element(doc, QStringLiteral("<ToolBar/>")), containerAction);
+    QVERIFY(unnamed != existing && unnamed != other);
+    QCOMPARE(window.findChildren<VelToolBar *>().size(), 3);
+    QCOMPARE(builder.createContainer(nullptr, -1, element(doc, QStringLiteral("<ToolBar name=\"\"/>")), containerAction), unnamed);
 }
 
 void TstOrnelBuilder::toolBarRemovalKeepsItsState()

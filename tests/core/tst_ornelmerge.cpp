@@ -4,8 +4,12 @@
 #include "tst_ornelmerge_helpers.h"
 
 #include "ornelcontainer_p.h"
+#include "ornelmergepass_p.h"
 
+#include <QActionEvent>
 #include <QTest>
+
+#include <functional>
 
 class TstOrnelMerge : public QObject
 {
@@ -16,6 +20,8 @@ private Q_SLOTS:
     void cleanup();
 
     void secondClientGoesToDefaultPointAndLeavesExactly();
+    void workedExampleStepByStep();
+    void actionListOfThreeAtFourTakesFourToSix();
     void positions_data();
     void positions();
     void definegroupIsNeverRedefined();
@@ -74,6 +80,196 @@ void TstOrnelMerge::secondClientGoesToDefaultPointAndLeavesExactly()
     w.factory->removeClient(&part);
     w.factory->removeClient(&app);
     QCOMPARE(w.menu(QStringLiteral("file")), nullptr);
+}
+
+// A menu that notes, for every action it receives, what the probe says about
+// the merge state at that moment.
+class ProbeMenu : public QMenu
+{
+public:
+    std::function<QString(QAction *)> probe;
+    QStringList records;
+
+protected:
+    void actionEvent(QActionEvent *event) override
+    {
+        QMenu::actionEvent(event);
+        if (event->type() == QEvent::ActionAdded && probe) {
+            records << probe(event->action());
+        }
+    }
+};
+
+// Makes every container a ProbeMenu listening from the start.
+class ProbeBuilder : public OrnelBuilder
+{
+public:
+    ProbeBuilder()
+        : OrnelBuilder(nullptr)
+    {
+    }
+
+    QWidget *createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&containerAction) override
+    {
+        Q_UNUSED(parent)
+        Q_UNUSED(index)
+        containerAction = nullptr;
+        menu = new ProbeMenu;
+        menu->setObjectName(element.attribute(QStringLiteral("name")));
+        menu->probe = probe;
+        return menu;
+    }
+
+    std::function<QString(QAction *)> probe;
+    QPointer<ProbeMenu> menu;
+};
+
+// Drives the merge engine directly so that every position can be seen: where
+// each action goes, and where the default point and the end stand when it
+// gets there.
+void TstOrnelMerge::workedExampleStepByStep()
+{
+    TestClient app(gui(QStringLiteral("app"), QStringLiteral("<Menu name=\"file\"><Action name=\"a\"/><Action name=\"b\"/>"
+                                                              "<Merge/><Action name=\"q\"/></Menu>")),
+                   {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("q")});
+    TestClient part(gui(QStringLiteral("part"), QStringLiteral("<Menu name=\"file\"><Action name=\"x\"/><Action name=\"y\"/></Menu>")),
+                    {QStringLiteral("x"), QStringLiteral("y")});
+
+    ProbeBuilder builder;
+    Ornel::MergeState state;
+    state.builder = &builder;
+    state.builderContainerTags = builder.containerTags();
+    state.builderCustomTags = builder.customTags();
+    Ornel::ContainerEntry root;
+
+    const auto file = [&root]() {
+        return root.children.value(0);
+    };
+    const auto defaultPoint = [&file]() {
+        return file()->findMergePoint(QStringLiteral("<default>"));
+    };
+    // "x@2 point 2 client end 3": x went to index 2, while the default point
+    // stood at 2 and was the walker's client point and the end stood at 3.
+    builder.probe = [&](QAction *action) {
+        const Ornel::MergePoint *point = defaultPoint();
+        QString text = action->objectName() + QLatin1Char('@') + QString::number(builder.menu->actions().indexOf(action));
+        if (point) {
+            text += QStringLiteral(" point %1").arg(point->position);
+            if (state.defaultPoint == point && state.clientPoint == point) {
+                text += QStringLiteral(" client");
+            }
+        }
+        return text + QStringLiteral(" end %1").arg(file()->endIndex);
+    };
+    const auto use = [&state](TestClient &client) {
+        state.client = &client;
+        state.clientName = client.domDocument().documentElement().attribute(QStringLiteral("name"));
+        return client.domDocument().documentElement();
+    };
+    const auto add = [&](TestClient &client) {
+        root.endIndex = -1;
+        Ornel::LevelBuilder(state, &root).build(use(client));
+        state.reset();
+    };
+    const auto remove = [&](TestClient &client) {
+        root.destroy(use(client), state);
+        state.reset();
+    };
+    const auto shareOf = [&file](OrnelClient *client) {
+        QStringList names;
+        for (const Ornel::ClientShare *share : std::as_const(file()->shares)) {
+            if (share->client == client) {
+                for (const QAction *action : share->actions) {
+                    names << action->objectName();
+                }
+                names << QLatin1Char('@') + share->mergePointName;
+            }
+        }
+        return names.join(u' ');
+    };
+
+    // a to 0, b to 1; the Merge declares "<default>" at 2 and q, no longer
+    // governed by any point, goes to the end, 2.
+    add(app);
+    QVERIFY(builder.menu);
+    QCOMPARE(builder.menu->records, (QStringList{QStringLiteral("a@0 end 0"), QStringLiteral("b@1 end 1"), QStringLiteral("q@2 point 2 end 2")}));
+    QCOMPARE(describe(builder.menu), QStringLiteral("a b q"));
+    QCOMPARE(file()->mergePoints.size(), std::size_t(1));
+    QCOMPARE(defaultPoint()->position, 2);
+    QCOMPARE(defaultPoint()->clientName, QStringLiteral("app"));
+    QCOMPARE(file()->endIndex, 3);
+
+    // "part" finds the point as default and client point: x to 2, moving the
+    // point (it belongs to "app") to 3, where y goes.
+    builder.menu->records.clear();
+    add(part);
+    QCOMPARE(root.children.size(), 1);
+    QCOMPARE(builder.menu->records, (QStringList{QStringLiteral("x@2 point 2 client end 3"), QStringLiteral("y@3 point 3 client end 4")}));
+    QCOMPARE(describe(builder.menu), QStringLiteral("a b x y q"));
+    QCOMPARE(defaultPoint()->position, 4);
+    QCOMPARE(file()->endIndex, 5);
+    QCOMPARE(shareOf(&app), QStringLiteral("a b q @"));
+    QCOMPARE(shareOf(&part), QStringLiteral("x y @<default>"));
+
+    // Removing "part" takes x and y out, each moving the point back by one.
+    remove(part);
+    QCOMPARE(describe(builder.menu), QStringLiteral("a b q"));
+    QCOMPARE(defaultPoint()->position, 2);
+    QCOMPARE(file()->endIndex, 3);
+    QCOMPARE(shareOf(&part), QString());
+
+    // So "part" comes back to exactly the same places.
+    builder.menu->records.clear();
+    add(part);
+    QCOMPARE(builder.menu->records, (QStringList{QStringLiteral("x@2 point 2 client end 3"), QStringLiteral("y@3 point 3 client end 4")}));
+    remove(part);
+    remove(app);
+    QVERIFY(!builder.menu);
+    QVERIFY(root.children.isEmpty());
+}
+
+// Three actions at a point at 4 go to 4, 5 and 6 in list order; the point and
+// every later point of a client move to 7.
+void TstOrnelMerge::actionListOfThreeAtFourTakesFourToSix()
+{
+    TestClient app(gui(QStringLiteral("app"), QString()), {});
+    QMenu menu;
+    for (int i = 0; i < 6; ++i) {
+        menu.addAction(QString::number(i))->setObjectName(QString::number(i));
+    }
+    Ornel::ContainerEntry entry;
+    entry.container = &menu;
+    entry.endIndex = 6;
+    entry.insertMergePoint(Ornel::MergePoint{2, QStringLiteral("groupearly"), QStringLiteral("app")}, nullptr);
+    entry.insertMergePoint(Ornel::MergePoint{4, QStringLiteral("actionlistrecent"), QStringLiteral("app")}, nullptr);
+    entry.insertMergePoint(Ornel::MergePoint{4, QStringLiteral("<default>"), QStringLiteral("app")}, nullptr);
+    const auto positions = [&entry]() {
+        QList<int> result;
+        for (const auto &point : entry.mergePoints) {
+            result << point->position;
+        }
+        return result << entry.endIndex;
+    };
+
+    QObject owner;
+    Ornel::MergeState state;
+    state.client = &app;
+    state.clientName = QStringLiteral("app");
+    state.actionListName = QStringLiteral("recent");
+    for (const char *name : {"r1", "r2", "r3"}) {
+        auto *action = new QAction(&owner);
+        action->setObjectName(QLatin1String(name));
+        state.actionList << action;
+    }
+
+    entry.plugActionList(state);
+    QCOMPARE(describe(&menu), QStringLiteral("0 1 2 3 r1 r2 r3 4 5"));
+    QCOMPARE(positions(), (QList<int>{2, 7, 7, 9}));
+
+    entry.unplugActionList(state);
+    QCOMPARE(describe(&menu), QStringLiteral("0 1 2 3 4 5"));
+    QCOMPARE(positions(), (QList<int>{2, 4, 4, 6}));
+    entry.container = nullptr;
 }
 
 void TstOrnelMerge::positions_data()
