@@ -137,7 +137,10 @@ void OrnelFactory::addClient(OrnelClient *client)
         HalvoPrivate::refreshActionProperties(client, actions, document);
     }
 
-    Ornel::LevelBuilder(d->state, &d->root).build(root);
+    {
+        const HalvoPrivate::ToolBarSeparatorBatch separators;
+        Ornel::LevelBuilder(d->state, &d->root).build(root);
+    }
 
     client->setFactory(this);
     if (d->state.builder) {
@@ -192,7 +195,10 @@ void OrnelFactory::removeClient(OrnelClient *client)
         client->setOrnelBuildDocument(document);
     }
 
-    d->root.destroy(document.documentElement(), d->state);
+    {
+        const HalvoPrivate::ToolBarSeparatorBatch separators;
+        d->root.destroy(document.documentElement(), d->state);
+    }
 
     d->state.reset();
     client->prepareXMLUnplug(d->builderWidget());
@@ -261,10 +267,12 @@ void OrnelFactory::plugActionList(OrnelClient *client, const QString &name, cons
     const QDomDocument document = client->domDocument();
     d->state.clientName = d->clientName(document);
 
-    d->root.plugActionList(d->state);
-
-    HalvoPrivate::saveDefaultProperties(actionList);
-    HalvoPrivate::refreshActionProperties(client, actionList, document);
+    {
+        const HalvoPrivate::ToolBarSeparatorBatch separators;
+        d->root.plugActionList(d->state);
+        HalvoPrivate::saveDefaultProperties(actionList);
+        HalvoPrivate::refreshActionProperties(client, actionList, document);
+    }
 
     d->state.reset();
     d->popState();
@@ -277,7 +285,10 @@ void OrnelFactory::unplugActionList(OrnelClient *client, const QString &name)
     d->state.actionListName = name;
     d->state.clientName = d->clientName(client->domDocument());
 
-    d->root.unplugActionList(d->state);
+    {
+        const HalvoPrivate::ToolBarSeparatorBatch separators;
+        d->root.unplugActionList(d->state);
+    }
 
     d->state.reset();
     d->popState();

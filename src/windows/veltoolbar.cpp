@@ -1,6 +1,8 @@
 #include "veltoolbar.h"
 #include "veltoolbar_p.h"
 
+#include "ornelcontainer_p.h"
+
 #include "velauthorized.h"
 #include "veliconloader.h"
 #include "vellocalizedstring.h"
@@ -14,6 +16,10 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
 
 /*!
     \class VelToolBar
@@ -239,9 +245,55 @@ void VelToolBarPrivate::setStyleAtLevel(Qt::ToolButtonStyle style, Level level)
     buttonStyleLevels[level] = style;
 }
 
+namespace
+{
+int s_separatorBatches = 0;
+
+struct PendingSeparators {
+    QPointer<VelToolBar> bar;
+    VelToolBarPrivate *d;
+};
+
+std::vector<PendingSeparators> &pendingSeparators()
+{
+    static std::vector<PendingSeparators> pending;
+    return pending;
+}
+}
+
+HalvoPrivate::ToolBarSeparatorBatch::ToolBarSeparatorBatch()
+{
+    ++s_separatorBatches;
+}
+
+HalvoPrivate::ToolBarSeparatorBatch::~ToolBarSeparatorBatch()
+{
+    if (--s_separatorBatches > 0) {
+        return;
+    }
+    // A toolbar's private part lives as long as the toolbar itself.
+    const std::vector<PendingSeparators> pending = std::move(pendingSeparators());
+    pendingSeparators().clear();
+    for (const PendingSeparators &entry : pending) {
+        if (entry.bar) {
+            entry.d->updateSeparatorVisibility();
+        }
+    }
+}
+
 void VelToolBarPrivate::updateSeparatorVisibility()
 {
     if (updatingSeparators) {
+        return;
+    }
+    if (s_separatorBatches > 0) {
+        std::vector<PendingSeparators> &pending = pendingSeparators();
+        const bool listed = std::any_of(pending.cbegin(), pending.cend(), [this](const PendingSeparators &entry) {
+            return entry.d == this && entry.bar;
+        });
+        if (!listed) {
+            pending.push_back({q, this});
+        }
         return;
     }
     updatingSeparators = true;
