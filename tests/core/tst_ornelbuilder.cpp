@@ -213,9 +213,11 @@ void TstOrnelBuilder::toolBarRemovalKeepsItsState()
     QPointer<QWidget> bar = builder.createContainer(nullptr, -1, e, containerAction);
     QVERIFY(bar);
     window.addToolBar(Qt::LeftToolBarArea, static_cast<QToolBar *>(bar.data()));
+    bar->hide();
     builder.removeContainer(bar, nullptr, e, nullptr);
     QVERIFY(!bar);
     QCOMPARE(e.attribute(QStringLiteral("position")), QStringLiteral("left"));
+    QCOMPARE(e.attribute(QStringLiteral("hidden")), QStringLiteral("true"));
     QCOMPARE(e.attribute(QStringLiteral("tempXml")), QStringLiteral("true"));
 }
 

@@ -354,6 +354,17 @@ void TstOrnelMerge::unnamedMenusPairUpByPosition()
     w.factory->addClient(&part);
     QCOMPARE(describe(w.window->menuBar()), QStringLiteral("[a x] [b]"));
     QCOMPARE(w.factory->containers(QStringLiteral("menu")).size(), 2);
+
+    // The first menu is taken whatever its name.
+    TestClient named(gui(QStringLiteral("named"), QStringLiteral("<MenuBar><Menu name=\"file\"><Action name=\"a\"/></Menu>"
+                                                                  "<Menu><Action name=\"b\"/></Menu></MenuBar>")),
+                     {QStringLiteral("a"), QStringLiteral("b")});
+    TestWindow other;
+    other.factory->addClient(&named);
+    other.factory->addClient(&part);
+    QCOMPARE(describe(other.window->menuBar()), QStringLiteral("file[a x] [b]"));
+    other.factory->removeClient(&part);
+    QCOMPARE(describe(other.window->menuBar()), QStringLiteral("file[a] [b]"));
 }
 
 void TstOrnelMerge::menuLivesWhileAnotherClientFillsIt()
@@ -636,14 +647,18 @@ void TstOrnelMerge::statesAreRegistered()
 
 void TstOrnelMerge::clientsWithChildrenLeaveTheWindowAsItWas_data()
 {
+    QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("removeOrder");
-    QTest::newRow("last first") << QList<int>{2, 1, 0};
-    QTest::newRow("first first") << QList<int>{0, 1, 2};
-    QTest::newRow("middle first") << QList<int>{1, 0, 2};
+    QTest::newRow("two, last first") << 2 << QList<int>{1, 0};
+    QTest::newRow("two, first first") << 2 << QList<int>{0, 1};
+    QTest::newRow("three, last first") << 3 << QList<int>{2, 1, 0};
+    QTest::newRow("three, first first") << 3 << QList<int>{0, 1, 2};
+    QTest::newRow("three, middle first") << 3 << QList<int>{1, 0, 2};
 }
 
 void TstOrnelMerge::clientsWithChildrenLeaveTheWindowAsItWas()
 {
+    QFETCH(int, count);
     QFETCH(QList<int>, removeOrder);
 
     TestClient app(gui(QStringLiteral("app"),
@@ -665,7 +680,13 @@ void TstOrnelMerge::clientsWithChildrenLeaveTheWindowAsItWas()
                                             "<Menu name=\"%2menu\"><Action name=\"%1kid2\"/></Menu></MenuBar>");
     std::vector<std::unique_ptr<TestClient>> parts;
     std::vector<std::unique_ptr<TestClient>> children;
-    for (int i = 0; i < 3; ++i) {
+    QStringList file{QStringLiteral("new")};
+    QStringList editCut{QStringLiteral("undo")};
+    QStringList editMore{QStringLiteral("find")};
+    QStringList ownMenus;
+    QStringList mainBar{QStringLiteral("new")};
+    QStringList partBars;
+    for (int i = 0; i < count; ++i) {
         const QString p = QStringLiteral("p%1").arg(i);
         parts.emplace_back(new TestClient(gui(p, partDoc.arg(p)),
                                           {p + QStringLiteral("open"), p + QStringLiteral("cut"), p + QStringLiteral("more"),
@@ -673,19 +694,36 @@ void TstOrnelMerge::clientsWithChildrenLeaveTheWindowAsItWas()
         const QString c = QStringLiteral("c%1").arg(i);
         children.emplace_back(new TestClient(gui(c, childDoc.arg(c, p)), {c + QStringLiteral("kid"), c + QStringLiteral("kid2")},
                                              parts.back().get()));
+        file << p + QStringLiteral("open") << QStringLiteral("|") << c + QStringLiteral("kid");
+        editCut << p + QStringLiteral("cut");
+        editMore << p + QStringLiteral("more");
+        ownMenus << QStringLiteral("%1menu[%1tool %1sub[%1deep] %2kid2]").arg(p, c);
+        mainBar << p + QStringLiteral("open");
+        partBars << QStringLiteral("%1bar: %1tool").arg(p);
     }
+    file << QStringLiteral("| quit");
+    mainBar << QStringLiteral("quit");
+    const QString fileText = file.join(u' ');
+    const QString editText = (editCut + editMore).join(u' ');
+
+    const auto checkMerged = [&]() {
+        QCOMPARE(w.menuText(QStringLiteral("file")), fileText);
+        QCOMPARE(w.menuText(QStringLiteral("edit")), editText);
+        QCOMPARE(describe(w.window->menuBar()), QStringLiteral("file[%1] edit[%2] %3 help[about]").arg(fileText, editText, ownMenus.join(u' ')));
+        QCOMPARE(describe(w.window->toolBar(QStringLiteral("mainToolBar"))), mainBar.join(u' '));
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("p%1bar").arg(i);
+            QCOMPARE(name + QStringLiteral(": ") + describe(w.window->toolBar(name)), partBars.at(i));
+        }
+    };
 
     for (auto &part : parts) {
         w.factory->addClient(part.get());
     }
-    QCOMPARE(w.factory->clients().size(), 7);
-    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("new p0open | c0kid p1open | c1kid p2open | c2kid | quit"));
-    QCOMPARE(w.menuText(QStringLiteral("edit")), QStringLiteral("undo p0cut p1cut p2cut find p0more p1more p2more"));
-    QCOMPARE(describe(w.window->menuBar()),
-             QStringLiteral("file[%1] edit[%2] p0menu[p0tool p0sub[p0deep] c0kid2] p1menu[p1tool p1sub[p1deep] c1kid2] "
-                            "p2menu[p2tool p2sub[p2deep] c2kid2] help[about]")
-                 .arg(w.menuText(QStringLiteral("file")), w.menuText(QStringLiteral("edit"))));
-    QCOMPARE(describe(w.window->toolBar(QStringLiteral("mainToolBar"))), QStringLiteral("new p0open p1open p2open quit"));
+    QCOMPARE(w.factory->clients().size(), 1 + 2 * count);
+    checkMerged();
+    // The window holds the actions of every client for their shortcuts.
+    QVERIFY(describe(w.window.get()).contains(QStringLiteral("c0kid2")));
 
     for (int index : removeOrder) {
         w.factory->removeClient(parts.at(index).get());
@@ -697,9 +735,9 @@ void TstOrnelMerge::clientsWithChildrenLeaveTheWindowAsItWas()
     for (auto &part : parts) {
         w.factory->addClient(part.get());
     }
-    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("new p0open | c0kid p1open | c1kid p2open | c2kid | quit"));
-    for (auto &part : parts) {
-        w.factory->removeClient(part.get());
+    checkMerged();
+    for (int index : removeOrder) {
+        w.factory->removeClient(parts.at(index).get());
     }
     QCOMPARE(snapshot(w.window.get()), before);
     children.clear();

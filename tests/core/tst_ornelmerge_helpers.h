@@ -57,9 +57,11 @@ inline QString describe(const QWidget *container)
     return parts.join(QLatin1Char(' '));
 }
 
+// The window's menus, toolbars and the actions it holds for their shortcuts.
 inline QString snapshot(QMainWindow *window)
 {
     QStringList parts;
+    parts << QStringLiteral("window: ") + describe(window);
     if (QMenuBar *bar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly)) {
         parts << QStringLiteral("menubar: ") + describe(bar);
     }
