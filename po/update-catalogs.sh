@@ -24,14 +24,17 @@ extract() {
     # (veli18n, veli18nc, ...) belong to the application's catalog. The
     # translator credits are asked of the application's catalog as well.
     # shellcheck disable=SC2086
-    xgettext --from-code=UTF-8 --language=C++ --keyword= \
+    local common=(--from-code=UTF-8 --sort-by-file
+        --package-name=Ornel --package-version=6.1.0
+        --msgid-bugs-address=ornel-i18n@localhost
+        --copyright-holder="The Ornel developers"
+        --output="$raw")
+    xgettext "${common[@]}" --language=C++ --keyword= \
         --keyword=veli18nd:2 --keyword=veli18ndc:2c,3 \
         --keyword=veli18ndp:2,3 --keyword=veli18ndcp:2c,3,4 \
-        --add-comments=i18n: --sort-by-file \
-        --package-name=Ornel --package-version=6.1.0 \
-        --msgid-bugs-address=ornel-i18n@localhost \
-        --copyright-holder="The Ornel developers" \
-        --output="$raw" $sources
+        --add-comments=i18n: $sources
+    # Captions of the GUI description documents the library ships.
+    xgettext "${common[@]}" --its="$po_dir/ornelrc.its" --join-existing src/resources/*.rc
     # xgettext leaves the charset open when every text is ASCII.
     sed -i 's/charset=CHARSET/charset=UTF-8/' "$raw"
     msggrep --invert-match --msgctxt \
