@@ -25,6 +25,8 @@ private Q_SLOTS:
     void positions_data();
     void positions();
     void definegroupIsNeverRedefined();
+    void namelessGroupsAndListsAreIgnored_data();
+    void namelessGroupsAndListsAreIgnored();
     void unnamedMenusPairUpByPosition();
     void menuLivesWhileAnotherClientFillsIt();
     void customElementsLeaveWithTheirClient();
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void removeActionsMovesPointsLikeOneByOne_data();
     void removeActionsMovesPointsLikeOneByOne();
     void clientBuilderIsAskedFirstAndRemovesWhatItMade();
+    void reusedToolBarThatIsNoVelToolBarWarns();
     void statesAreRegistered();
     void clientsWithChildrenLeaveTheWindowAsItWas_data();
     void clientsWithChildrenLeaveTheWindowAsItWas();
@@ -341,6 +344,31 @@ void TstOrnelMerge::definegroupIsNeverRedefined()
     QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a x b y"));
 }
 
+void TstOrnelMerge::namelessGroupsAndListsAreIgnored_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("definegroup") << QStringLiteral("<definegroup group=\"g\"/>") << QStringLiteral("cannot define group without name!");
+    QTest::newRow("ActionList") << QStringLiteral("<ActionList name=\"\"/>") << QStringLiteral("cannot define actionlist without name!");
+}
+
+void TstOrnelMerge::namelessGroupsAndListsAreIgnored()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, message);
+
+    TestClient app(gui(QStringLiteral("app"), fileMenu(QStringLiteral("<Action name=\"a\"/><definegroup name=\"g\"/>%1<Action name=\"b\"/>")
+                                                           .arg(element))),
+                   {QStringLiteral("a"), QStringLiteral("b")});
+    TestWindow w;
+    QTest::ignoreMessage(QtCriticalMsg, message.toUtf8().constData());
+    w.factory->addClient(&app);
+    QAction extra;
+    extra.setObjectName(QStringLiteral("extra"));
+    app.plugActionList(QString(), {&extra});
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a b"));
+}
+
 void TstOrnelMerge::unnamedMenusPairUpByPosition()
 {
     TestClient app(gui(QStringLiteral("app"), QStringLiteral("<MenuBar><Menu><text>One</text><Action name=\"a\"/></Menu>"
@@ -629,6 +657,59 @@ void TstOrnelMerge::clientBuilderIsAskedFirstAndRemovesWhatItMade()
     QCOMPARE(w.menu(QStringLiteral("file")), nullptr);
     const QDomElement saved = part.ornelBuildDocument().documentElement().firstChildElement(QStringLiteral("Panel"));
     QCOMPARE(saved.attribute(QStringLiteral("removed")), QStringLiteral("yes"));
+}
+
+// Builds its client's toolbars as plain QToolBars.
+class PlainToolBarBuilder : public OrnelBuilder
+{
+public:
+    PlainToolBarBuilder()
+        : OrnelBuilder(nullptr)
+    {
+    }
+
+    QWidget *createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&containerAction) override
+    {
+        Q_UNUSED(parent)
+        Q_UNUSED(index)
+        containerAction = nullptr;
+        if (element.tagName().toLower() != u"toolbar") {
+            return nullptr;
+        }
+        bar = new QToolBar;
+        bar->setObjectName(element.attribute(QStringLiteral("name")));
+        return bar;
+    }
+
+    void removeContainer(QWidget *container, QWidget *parent, QDomElement &element, QAction *containerAction) override
+    {
+        if (container == bar) {
+            delete bar;
+            return;
+        }
+        OrnelBuilder::removeContainer(container, parent, element, containerAction);
+    }
+
+    QPointer<QToolBar> bar;
+};
+
+void TstOrnelMerge::reusedToolBarThatIsNoVelToolBarWarns()
+{
+    PlainToolBarBuilder plain;
+    const QString doc = QStringLiteral("<ToolBar name=\"tools\"><Action name=\"%1\"/></ToolBar>");
+    TestClient app(gui(QStringLiteral("app"), doc.arg(u"a")), {QStringLiteral("a")});
+    app.setClientBuilder(&plain);
+    TestClient part(gui(QStringLiteral("part"), doc.arg(u"x")), {QStringLiteral("x")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    QVERIFY(plain.bar);
+    QTest::ignoreMessage(QtWarningMsg, "toolbar container is not a VelToolBar");
+    w.factory->addClient(&part);
+    // Reused all the same.
+    QCOMPARE(describe(plain.bar), QStringLiteral("a x"));
+    w.factory->removeClient(&part);
+    w.factory->removeClient(&app);
+    QVERIFY(!plain.bar);
 }
 
 void TstOrnelMerge::statesAreRegistered()
