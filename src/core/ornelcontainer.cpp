@@ -7,6 +7,7 @@
 
 #include <QDomElement>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -162,21 +163,32 @@ void ContainerEntry::removeActions(const QList<QAction *> &actions)
         return;
     }
     const QList<QAction *> current = container->actions();
-    QHash<QAction *, int> indexOf;
-    indexOf.reserve(current.size());
-    for (int i = 0; i < current.size(); ++i) {
-        indexOf.insert(current.at(i), i);
-    }
-
     std::vector<int> removed;
-    for (QAction *action : actions) {
-        const auto it = indexOf.constFind(action);
-        if (it == indexOf.constEnd()) {
-            continue;
+    // A few actions are found faster by looking than by indexing the container.
+    if (actions.size() <= 8) {
+        for (QAction *action : actions) {
+            const int index = int(current.indexOf(action));
+            if (index < 0 || std::find(removed.cbegin(), removed.cend(), index) != removed.cend()) {
+                continue;
+            }
+            removed.push_back(index);
+            container->removeAction(action);
         }
-        removed.push_back(it.value());
-        indexOf.erase(it);
-        container->removeAction(action);
+    } else {
+        QHash<QAction *, int> indexOf;
+        indexOf.reserve(current.size());
+        for (int i = 0; i < current.size(); ++i) {
+            indexOf.insert(current.at(i), i);
+        }
+        for (QAction *action : actions) {
+            const auto it = indexOf.constFind(action);
+            if (it == indexOf.constEnd()) {
+                continue;
+            }
+            removed.push_back(it.value());
+            indexOf.erase(it);
+            container->removeAction(action);
+        }
     }
     if (removed.empty()) {
         return;
@@ -245,18 +257,31 @@ bool ContainerEntry::destroy(const QDomElement &element, const MergeState &state
 {
     if (!children.isEmpty()) {
         // First element per tag and name, so that matching every child does not
-        // rescan the element's children.
+        // rescan the element's children. Only elements named like one of the
+        // children can match; the many actions among them are skipped early.
         QHash<QString, QDomElement> elementFor;
-        const QString nameAttr = QStringLiteral("name");
-        for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            const QString key = e.tagName().toLower() + QChar(u'\n') + e.attribute(nameAttr);
-            if (!elementFor.contains(key)) {
-                elementFor.insert(key, e);
+        if (!element.isNull()) {
+            QSet<QString> childNames;
+            childNames.reserve(children.size());
+            for (const ContainerEntry *child : std::as_const(children)) {
+                childNames.insert(child->name);
+            }
+            const QString nameAttr = QStringLiteral("name");
+            for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+                const QString name = e.attribute(nameAttr);
+                if (!childNames.contains(name)) {
+                    continue;
+                }
+                const QString key = e.tagName().toLower() + QChar(u'\n') + name;
+                if (!elementFor.contains(key)) {
+                    elementFor.insert(key, e);
+                }
             }
         }
         const QList<ContainerEntry *> current = children;
         for (ContainerEntry *child : current) {
-            const QDomElement childElement = elementFor.value(child->tagName + QChar(u'\n') + child->name);
+            const QDomElement childElement =
+                elementFor.isEmpty() ? QDomElement() : elementFor.value(child->tagName + QChar(u'\n') + child->name);
             if (child->destroy(childElement, state)) {
                 removeChild(child);
             }
