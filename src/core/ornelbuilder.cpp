@@ -2,6 +2,7 @@
 
 #include "ornel_debug_p.h"
 #include "ornelclient.h"
+#include "ornelcontainer_p.h"
 #include "ornelwindow.h"
 #include "velauthorized.h"
 #include "vellocalizedstring.h"
@@ -142,7 +143,7 @@ QWidget *OrnelBuilder::createContainer(QWidget *parent, int index, const QDomEle
         return nullptr;
     }
 
-    const QString tagName = element.tagName().toLower();
+    const QString tagName = Ornel::lowerTagName(element);
     auto *mainWindow = qobject_cast<VelMainWindow *>(d->widget);
 
     if (tagName == d->tagMainWindow) {
@@ -263,7 +264,7 @@ QAction *OrnelBuilder::createCustomElement(QWidget *parent, int index, const QDo
         before = parentActions.at(index);
     }
 
-    const QString tagName = element.tagName().toLower();
+    const QString tagName = Ornel::lowerTagName(element);
 
     if (tagName == d->tagSeparator) {
         if (auto *menu = qobject_cast<QMenu *>(parent)) {

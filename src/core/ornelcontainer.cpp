@@ -28,6 +28,36 @@
 namespace Ornel
 {
 
+static bool equalsInAsciiLowerCase(QStringView tag, QStringView lower)
+{
+    if (tag.size() != lower.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < tag.size(); ++i) {
+        const char16_t c = tag[i].unicode();
+        if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != lower[i].unicode()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString lowerTagName(const QDomElement &element)
+{
+    static const QString known[] = {
+        QStringLiteral("action"),  QStringLiteral("separator"),  QStringLiteral("menu"),
+        QStringLiteral("text"),    QStringLiteral("merge"),      QStringLiteral("definegroup"),
+        QStringLiteral("toolbar"), QStringLiteral("actionlist"), QStringLiteral("menubar"),
+    };
+    const QString tag = element.tagName();
+    for (const QString &lower : known) {
+        if (equalsInAsciiLowerCase(tag, lower)) {
+            return lower;
+        }
+    }
+    return tag.toLower();
+}
+
 void ActionRun::plug(QWidget *container, int index) const
 {
     const QList<QAction *> current = container->actions();
@@ -272,7 +302,7 @@ bool ContainerEntry::destroy(const QDomElement &element, const MergeState &state
                 if (!childNames.contains(name)) {
                     continue;
                 }
-                const QString key = e.tagName().toLower() + QChar(u'\n') + name;
+                const QString key = lowerTagName(e) + QChar(u'\n') + name;
                 if (!elementFor.contains(key)) {
                     elementFor.insert(key, e);
                 }

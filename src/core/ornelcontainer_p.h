@@ -23,6 +23,10 @@ class OrnelClient;
 namespace Ornel
 {
 
+// The element's tag name in lower case, as tags are matched. The usual tags
+// come without converting, and allocating, for every element of a document.
+QString lowerTagName(const QDomElement &element);
+
 // A named insertion position inside one container.
 struct MergePoint {
     int position = 0;

@@ -49,7 +49,7 @@ void LevelBuilder::build(const QDomElement &element)
 {
     const QString nameAttr = QStringLiteral("name");
     for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString tag = e.tagName().toLower();
+        const QString tag = lowerTagName(e);
         if (tag == u"action") {
             placeItem(e, true);
         } else if (customTags.contains(tag)) {
@@ -234,7 +234,7 @@ void LevelBuilder::registerState(const QDomElement &element, const QString &name
     }
     const QString nameAttr = QStringLiteral("name");
     for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString tag = e.tagName().toLower();
+        const QString tag = lowerTagName(e);
         const bool enable = tag == u"enable";
         if (!enable && tag != u"disable") {
             continue;
