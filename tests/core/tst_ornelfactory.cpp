@@ -322,10 +322,14 @@ void TstOrnelFactory::pluggedActionListGetsItsShortcuts()
     TestWindow w;
     w.factory->addClient(&client);
     r1->setShortcuts({});
+    QSignalSpy changes(w.factory.get(), &OrnelFactory::makingChanges);
     client.plugActionList(QStringLiteral("recent"), {r1});
     QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a r1"));
     QCOMPARE(r1->shortcuts(), keys("Alt+1"));
     QCOMPARE(shortcutsProperty(r1, "defaultShortcuts"), keys("Ctrl+1"));
+    client.unplugActionList(QStringLiteral("recent"));
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a"));
+    QCOMPARE(changes.count(), 0);
     w.factory->removeClient(&client);
 }
 
