@@ -318,24 +318,24 @@ bool ContainerEntry::destroy(const QDomElement &element, const MergeState &state
         }
     }
 
-    if (container) {
-        for (auto it = shares.begin(); it != shares.end();) {
-            ClientShare *share = *it;
-            if (share->client != state.client) {
-                ++it;
-                continue;
-            }
-            if (auto *bar = qobject_cast<VelToolBar *>(container.data())) {
-                bar->removeOrnelClient(state.client);
-            }
-            removeActions(share->customItems);
-            removeActions(share->actions);
-            for (const ActionRun &run : std::as_const(share->actionLists)) {
-                removeActions(run);
-            }
-            delete share;
-            it = shares.erase(it);
+    // Also when the widget was deleted under us: its actions left with it, and
+    // the shares must go for the entry to go.
+    for (auto it = shares.begin(); it != shares.end();) {
+        ClientShare *share = *it;
+        if (share->client != state.client) {
+            ++it;
+            continue;
         }
+        if (auto *bar = qobject_cast<VelToolBar *>(container.data())) {
+            bar->removeOrnelClient(state.client);
+        }
+        removeActions(share->customItems);
+        removeActions(share->actions);
+        for (const ActionRun &run : std::as_const(share->actionLists)) {
+            removeActions(run);
+        }
+        delete share;
+        it = shares.erase(it);
     }
 
     mergePoints.erase(std::remove_if(mergePoints.begin(), mergePoints.end(),
@@ -345,10 +345,14 @@ bool ContainerEntry::destroy(const QDomElement &element, const MergeState &state
                       mergePoints.end());
 
     // A container whose creator left earlier goes with the last client that
-    // used it; otherwise it would stay behind empty for good.
-    if (shares.isEmpty() && children.isEmpty() && container && (client == state.client || !client)) {
-        QDomElement stateElement = element;
-        builder->removeContainer(container, parent ? parent->container.data() : nullptr, stateElement, containerAction);
+    // used it; otherwise it would stay behind empty for good. An entry whose
+    // widget was deleted by someone else goes the same way, so that the next
+    // client naming it builds it afresh.
+    if (parent && shares.isEmpty() && children.isEmpty() && (client == state.client || !client)) {
+        if (container) {
+            QDomElement stateElement = element;
+            builder->removeContainer(container, parent->container, stateElement, containerAction);
+        }
         client = nullptr;
         return true;
     }

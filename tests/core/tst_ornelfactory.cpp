@@ -55,6 +55,7 @@ private Q_SLOTS:
     void toolBarStateSurvivesRemoveAndAdd();
     void documentChangedWhilePluggedStillLeavesCleanly();
     void clientDeletedWhilePluggedIsForgotten();
+    void containerDeletedByTheApplicationComesBack();
     void factoryDeletedBeforeItsClients();
     void documentHelpers();
 
@@ -479,6 +480,31 @@ void TstOrnelFactory::clientDeletedWhilePluggedIsForgotten()
     w.factory->reset();
     QCOMPARE(app.factory(), nullptr);
     child.reset();
+}
+
+void TstOrnelFactory::containerDeletedByTheApplicationComesBack()
+{
+    TestClient app(gui(QStringLiteral("app"), QStringLiteral("<MenuBar><Menu name=\"file\"><Action name=\"a\"/>"
+                                                              "<Menu name=\"recent\"><Action name=\"b\"/></Menu></Menu></MenuBar>")),
+                   {QStringLiteral("a"), QStringLiteral("b")});
+    TestClient part(gui(QStringLiteral("part"), QStringLiteral("<MenuBar><Menu name=\"file\"><Action name=\"x\"/></Menu></MenuBar>")),
+                    {QStringLiteral("x")});
+    TestWindow w;
+    w.factory->addClient(&app);
+    w.factory->addClient(&part);
+    delete w.menu(QStringLiteral("file"));
+    QCOMPARE(w.menu(QStringLiteral("file")), nullptr);
+
+    w.factory->removeClient(&part);
+    w.factory->removeClient(&app);
+    QCOMPARE(describe(w.window->menuBar()), QString());
+    w.factory->addClient(&app);
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a recent[b]"));
+    w.factory->addClient(&part);
+    QCOMPARE(w.menuText(QStringLiteral("file")), QStringLiteral("a recent[b] x"));
+    w.factory->removeClient(&part);
+    w.factory->removeClient(&app);
+    QCOMPARE(w.menu(QStringLiteral("file")), nullptr);
 }
 
 void TstOrnelFactory::factoryDeletedBeforeItsClients()
