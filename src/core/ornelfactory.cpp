@@ -11,6 +11,7 @@
 #include "velauthorized_p.h"
 #include "velconfiggroup.h"
 #include "velsharedconfig.h"
+#include "veltoolbar.h"
 
 #include <QStack>
 #include <QWidget>
@@ -356,7 +357,27 @@ QDomElement OrnelFactory::findActionByName(QDomElement &elem, const QString &act
     return QDomElement();
 }
 
+// Toolbars keep the clients that fill them, to find their documents and
+// actions later; a client gone while plugged must not stay behind there.
+static void forgetInToolBars(const Ornel::ContainerEntry &entry, OrnelClient *client)
+{
+    if (auto *bar = qobject_cast<VelToolBar *>(entry.container.data())) {
+        bar->removeOrnelClient(client);
+    }
+    for (const Ornel::ContainerEntry *child : entry.children) {
+        forgetInToolBars(*child, client);
+    }
+}
+
 void OrnelFactory::dropClient(OrnelClient *client)
 {
     d->clients.removeAll(client);
+    forgetInToolBars(d->root, client);
+    // Toolbars whose entries a reset dropped were filled by it as well.
+    if (QWidget *widget = d->builderWidget()) {
+        const QList<VelToolBar *> bars = widget->findChildren<VelToolBar *>();
+        for (VelToolBar *bar : bars) {
+            bar->removeOrnelClient(client);
+        }
+    }
 }

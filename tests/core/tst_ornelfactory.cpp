@@ -2,8 +2,10 @@
 // defaults, documents and scheme files, action properties, look-ups, resets,
 // and the lifetimes of clients and factories.
 
+#include "../windows/toolbartestsupport.h"
 #include "testconfigfiles.h"
 #include "tst_ornelmerge_helpers.h"
+#include "velstandardaction.h"
 
 #include "velshortcutschemes_p.h"
 
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void documentChangedWhilePluggedStillLeavesCleanly();
     void clientDeletedWhilePluggedIsForgotten();
     void containerDeletedByTheApplicationComesBack();
+    void toolBarForgetsAClientDeletedWhilePlugged();
     void factoryDeletedBeforeItsClients();
     void documentHelpers();
 
@@ -505,6 +508,51 @@ void TstOrnelFactory::containerDeletedByTheApplicationComesBack()
     w.factory->removeClient(&part);
     w.factory->removeClient(&app);
     QCOMPARE(w.menu(QStringLiteral("file")), nullptr);
+}
+
+// A client whose document comes from a file, which is what makes toolbars
+// record it.
+class FileClient : public TestClient
+{
+public:
+    using TestClient::TestClient;
+
+    QString xmlFile() const override
+    {
+        return QStringLiteral("fileclientui.rc");
+    }
+};
+
+void TstOrnelFactory::toolBarForgetsAClientDeletedWhilePlugged()
+{
+    const QString doc = QStringLiteral("<ToolBar name=\"mainToolBar\"><Action name=\"%1\"/></ToolBar>");
+    TestClient app(gui(QStringLiteral("app"), doc.arg(u"a")), {QStringLiteral("a")});
+    TestWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    w.factory->addClient(&app);
+    auto part = std::make_unique<FileClient>(gui(QStringLiteral("part"), doc.arg(u"x")), QStringList{QStringLiteral("x")});
+    part->actionCollection()->addAction(VelStandardAction::name(VelStandardAction::ConfigureToolbars))->setText(QStringLiteral("Configure"));
+    w.factory->addClient(part.get());
+
+    auto *bar = qobject_cast<VelToolBar *>(w.factory->container(QStringLiteral("mainToolBar"), nullptr));
+    QVERIFY(bar);
+    QStringList entries;
+    const auto readMenu = [&entries](QMenu *menu) {
+        entries.clear();
+        const QList<QAction *> actions = menu->actions();
+        for (const QAction *action : actions) {
+            entries << action->text();
+        }
+    };
+    QVERIFY(ToolBarTest::withContextMenu(bar, QPoint(2, 2), readMenu));
+    QVERIFY(entries.contains(QStringLiteral("Configure")));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("deleted without having been removed from the factory first")));
+    part.reset();
+    QVERIFY(ToolBarTest::withContextMenu(bar, QPoint(2, 2), readMenu));
+    QVERIFY(!entries.contains(QStringLiteral("Configure")));
+    w.factory->removeClient(&app);
 }
 
 void TstOrnelFactory::factoryDeletedBeforeItsClients()
