@@ -318,6 +318,11 @@ bool ContainerEntry::destroy(const QDomElement &element, const MergeState &state
         }
     }
 
+    // A toolbar records every client naming it, also one that put nothing in
+    // and so has no share here.
+    if (auto *bar = qobject_cast<VelToolBar *>(container.data())) {
+        bar->removeOrnelClient(state.client);
+    }
     // Also when the widget was deleted under us: its actions left with it, and
     // the shares must go for the entry to go.
     for (auto it = shares.begin(); it != shares.end();) {
@@ -325,9 +330,6 @@ bool ContainerEntry::destroy(const QDomElement &element, const MergeState &state
         if (share->client != state.client) {
             ++it;
             continue;
-        }
-        if (auto *bar = qobject_cast<VelToolBar *>(container.data())) {
-            bar->removeOrnelClient(state.client);
         }
         removeActions(share->customItems);
         removeActions(share->actions);

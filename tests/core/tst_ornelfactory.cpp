@@ -59,6 +59,7 @@ private Q_SLOTS:
     void clientDeletedWhilePluggedIsForgotten();
     void containerDeletedByTheApplicationComesBack();
     void toolBarForgetsAClientDeletedWhilePlugged();
+    void toolBarForgetsAClientThatPutNothingIn();
     void factoryDeletedBeforeItsClients();
     void documentHelpers();
 
@@ -510,6 +511,19 @@ void TstOrnelFactory::containerDeletedByTheApplicationComesBack()
     QCOMPARE(w.menu(QStringLiteral("file")), nullptr);
 }
 
+// The entries of the toolbar's context menu.
+static QStringList toolBarMenu(VelToolBar *bar)
+{
+    QStringList entries;
+    const bool opened = ToolBarTest::withContextMenu(bar, QPoint(2, 2), [&entries](QMenu *menu) {
+        const QList<QAction *> actions = menu->actions();
+        for (const QAction *action : actions) {
+            entries << action->text();
+        }
+    });
+    return opened ? entries : QStringList{QStringLiteral("<no menu>")};
+}
+
 // A client whose document comes from a file, which is what makes toolbars
 // record it.
 class FileClient : public TestClient
@@ -537,21 +551,34 @@ void TstOrnelFactory::toolBarForgetsAClientDeletedWhilePlugged()
 
     auto *bar = qobject_cast<VelToolBar *>(w.factory->container(QStringLiteral("mainToolBar"), nullptr));
     QVERIFY(bar);
-    QStringList entries;
-    const auto readMenu = [&entries](QMenu *menu) {
-        entries.clear();
-        const QList<QAction *> actions = menu->actions();
-        for (const QAction *action : actions) {
-            entries << action->text();
-        }
-    };
-    QVERIFY(ToolBarTest::withContextMenu(bar, QPoint(2, 2), readMenu));
-    QVERIFY(entries.contains(QStringLiteral("Configure")));
+    QVERIFY(toolBarMenu(bar).contains(QStringLiteral("Configure")));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("deleted without having been removed from the factory first")));
     part.reset();
-    QVERIFY(ToolBarTest::withContextMenu(bar, QPoint(2, 2), readMenu));
-    QVERIFY(!entries.contains(QStringLiteral("Configure")));
+    QVERIFY(!toolBarMenu(bar).contains(QStringLiteral("Configure")));
+    w.factory->removeClient(&app);
+}
+
+void TstOrnelFactory::toolBarForgetsAClientThatPutNothingIn()
+{
+    TestClient app(gui(QStringLiteral("app"), QStringLiteral("<ToolBar name=\"mainToolBar\"><Action name=\"a\"/></ToolBar>")),
+                   {QStringLiteral("a")});
+    TestWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    w.factory->addClient(&app);
+    auto part = std::make_unique<FileClient>(gui(QStringLiteral("part"), QStringLiteral("<ToolBar name=\"mainToolBar\"><definegroup name=\"g\"/></ToolBar>")),
+                                             QStringList{});
+    part->actionCollection()->addAction(VelStandardAction::name(VelStandardAction::ConfigureToolbars))->setText(QStringLiteral("Configure"));
+    w.factory->addClient(part.get());
+    auto *bar = qobject_cast<VelToolBar *>(w.factory->container(QStringLiteral("mainToolBar"), nullptr));
+    QVERIFY(bar);
+    QVERIFY(toolBarMenu(bar).contains(QStringLiteral("Configure")));
+
+    w.factory->removeClient(part.get());
+    QVERIFY(!toolBarMenu(bar).contains(QStringLiteral("Configure")));
+    part.reset();
+    QVERIFY(!toolBarMenu(bar).contains(QStringLiteral("Configure")));
     w.factory->removeClient(&app);
 }
 
