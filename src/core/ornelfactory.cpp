@@ -37,6 +37,16 @@
     widgets.
 */
 
+static void forgetInToolBars(const Ornel::ContainerEntry &entry, OrnelClient *client)
+{
+    if (auto *bar = qobject_cast<VelToolBar *>(entry.container.data())) {
+        bar->removeOrnelClient(client);
+    }
+    for (const Ornel::ContainerEntry *child : entry.children) {
+        forgetInToolBars(*child, client);
+    }
+}
+
 class OrnelFactoryPrivate
 {
 public:
@@ -62,6 +72,20 @@ public:
     QWidget *builderWidget() const
     {
         return state.builder ? state.builder->widget() : nullptr;
+    }
+
+    // Toolbars keep the clients that fill them, to find their documents and
+    // actions later; a client that may go without telling the factory (it is
+    // unplugged, or already going) must not stay behind there.
+    void forgetInToolBars(OrnelClient *client) const
+    {
+        ::forgetInToolBars(root, client);
+        if (QWidget *widget = builderWidget()) {
+            const QList<VelToolBar *> bars = widget->findChildren<VelToolBar *>();
+            for (VelToolBar *bar : bars) {
+                bar->removeOrnelClient(client);
+            }
+        }
     }
 
     QString clientName(const QDomDocument &document) const
@@ -240,9 +264,13 @@ void OrnelFactory::reset()
     // has left the list but may still be named in the tree.
     QList<OrnelClient *> referenced;
     d->root.collectClients(referenced);
+    // The clients unplugged here leave the list as well: once unplugged, one
+    // may be deleted without telling the factory, which would then call it
+    // from the list (refreshing shortcuts, or in its own destructor).
     for (OrnelClient *client : std::as_const(referenced)) {
-        if (d->clients.contains(client)) {
+        if (d->clients.removeAll(client) > 0) {
             client->setFactory(nullptr);
+            d->forgetInToolBars(client);
         }
     }
     qDeleteAll(d->root.children);
@@ -357,27 +385,8 @@ QDomElement OrnelFactory::findActionByName(QDomElement &elem, const QString &act
     return QDomElement();
 }
 
-// Toolbars keep the clients that fill them, to find their documents and
-// actions later; a client gone while plugged must not stay behind there.
-static void forgetInToolBars(const Ornel::ContainerEntry &entry, OrnelClient *client)
-{
-    if (auto *bar = qobject_cast<VelToolBar *>(entry.container.data())) {
-        bar->removeOrnelClient(client);
-    }
-    for (const Ornel::ContainerEntry *child : entry.children) {
-        forgetInToolBars(*child, client);
-    }
-}
-
 void OrnelFactory::dropClient(OrnelClient *client)
 {
     d->clients.removeAll(client);
-    forgetInToolBars(d->root, client);
-    // Toolbars whose entries a reset dropped were filled by it as well.
-    if (QWidget *widget = d->builderWidget()) {
-        const QList<VelToolBar *> bars = widget->findChildren<VelToolBar *>();
-        for (VelToolBar *bar : bars) {
-            bar->removeOrnelClient(client);
-        }
-    }
+    d->forgetInToolBars(client);
 }

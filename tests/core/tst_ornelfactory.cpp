@@ -60,6 +60,7 @@ private Q_SLOTS:
     void containerDeletedByTheApplicationComesBack();
     void toolBarForgetsAClientDeletedWhilePlugged();
     void toolBarForgetsAClientThatPutNothingIn();
+    void toolBarForgetsTheClientsOfAReset();
     void factoryDeletedBeforeItsClients();
     void documentHelpers();
 
@@ -386,7 +387,8 @@ void TstOrnelFactory::resetForgetsTreeButKeepsWidgets()
     QPointer<QMenu> file = w.menu(QStringLiteral("file"));
     w.factory->reset();
     QCOMPARE(client.factory(), nullptr);
-    QCOMPARE(w.factory->clients(), QList<OrnelClient *>{&client});
+    // Unplugged, it may be deleted at any time: the factory no longer lists it.
+    QVERIFY(w.factory->clients().isEmpty());
     QVERIFY(file);
     QCOMPARE(describe(file), QStringLiteral("a"));
     QCOMPARE(w.factory->container(QStringLiteral("file"), nullptr), nullptr);
@@ -580,6 +582,25 @@ void TstOrnelFactory::toolBarForgetsAClientThatPutNothingIn()
     part.reset();
     QVERIFY(!toolBarMenu(bar).contains(QStringLiteral("Configure")));
     w.factory->removeClient(&app);
+}
+
+void TstOrnelFactory::toolBarForgetsTheClientsOfAReset()
+{
+    TestWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    auto client = std::make_unique<FileClient>(gui(QStringLiteral("c"), QStringLiteral("<ToolBar name=\"mainToolBar\"><Action name=\"a\"/></ToolBar>")),
+                                               QStringList{QStringLiteral("a")});
+    client->actionCollection()->addAction(VelStandardAction::name(VelStandardAction::ConfigureToolbars))->setText(QStringLiteral("Configure"));
+    w.factory->addClient(client.get());
+    QPointer<VelToolBar> bar = qobject_cast<VelToolBar *>(w.factory->container(QStringLiteral("mainToolBar"), nullptr));
+    QVERIFY(bar);
+
+    // The toolbar stays, the client is no longer plugged and may go at any time.
+    w.factory->reset();
+    client.reset();
+    QVERIFY(bar);
+    QVERIFY(!toolBarMenu(bar).contains(QStringLiteral("Configure")));
 }
 
 void TstOrnelFactory::factoryDeletedBeforeItsClients()
