@@ -129,14 +129,15 @@ FileState inspect(const QString &path)
         qint64 size;
         QDateTime modified;
     };
+    // The modification time is asked only for files known to be bad: turning
+    // it into local time costs more than reading a small file.
     static QHash<QString, Version> badFiles;
-    const Version version{info.size(), info.lastModified()};
     const auto known = badFiles.constFind(path);
-    if (known != badFiles.cend() && known->size == version.size && known->modified == version.modified)
+    if (known != badFiles.cend() && known->size == info.size() && known->modified == info.lastModified())
         return FileState::Damaged;
     const QSettings settings(path, QSettings::IniFormat);
     if (settings.status() == QSettings::FormatError) {
-        badFiles.insert(path, version);
+        badFiles.insert(path, Version{info.size(), info.lastModified()});
         return FileState::Damaged;
     }
     badFiles.remove(path);
