@@ -66,12 +66,9 @@ void refreshActionProperties(OrnelClient *client, const QList<QAction *> &action
 
     // The user's own shortcuts for this scheme; the scheme name is already at
     // hand, and reading the configuration is not free.
-    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (equalsIgnoringCase(e.tagName(), QLatin1String("ActionProperties"))
-            && e.attribute(QStringLiteral("scheme"), defaultSchemeName()) == scheme) {
-            applyActionProperties(e, client, ShortcutOption::ActiveOnly);
-            break;
-        }
+    const QDomElement properties = HalvoPrivate::actionPropertiesElement(document, scheme);
+    if (!properties.isNull()) {
+        applyActionProperties(properties, client, ShortcutOption::ActiveOnly);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "orneldocument_p.h"
+#include "velshortcutschemes_p.h"
 
 #include "ornel_debug_p.h"
 #include "velconfiggroup.h"
@@ -407,25 +408,26 @@ void fillTranslationDomains(QDomDocument &doc, const QStringList &captionTags)
     }
 }
 
-QString currentShortcutSchemeName()
+QDomElement actionPropertiesElement(const QDomDocument &doc, const QString &scheme)
 {
-    const VelConfigGroup group(VelSharedConfig::openConfig(), QStringLiteral("Shortcut Schemes"));
-    return group.readEntry(QStringLiteral("Current Scheme"), QStringLiteral("Default"));
-}
-
-QDomElement actionPropertiesElement(QDomDocument &doc, bool create)
-{
-    const QString scheme = currentShortcutSchemeName();
-    QDomElement root = doc.documentElement();
+    const QDomElement root = doc.documentElement();
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (equalsIgnoringCase(e.tagName(), QLatin1String("ActionProperties"))
             && e.attribute(QStringLiteral("scheme"), QStringLiteral("Default")) == scheme) {
             return e;
         }
     }
-    if (!create) {
-        return QDomElement();
+    return QDomElement();
+}
+
+QDomElement actionPropertiesElement(QDomDocument &doc, bool create)
+{
+    const QString scheme = VelShortcutSchemes::currentShortcutSchemeName();
+    const QDomElement existing = actionPropertiesElement(doc, scheme);
+    if (!existing.isNull() || !create) {
+        return existing;
     }
+    QDomElement root = doc.documentElement();
     QDomElement properties = doc.createElement(QStringLiteral("ActionProperties"));
     properties.setAttribute(QStringLiteral("scheme"), scheme);
     root.appendChild(properties);

@@ -36,10 +36,11 @@ ORNEL_TESTS_EXPORT QString standardsXmlFileLocation();
 // (or the application's) domain.
 ORNEL_TESTS_EXPORT void fillTranslationDomains(QDomDocument &doc, const QStringList &captionTags);
 
-ORNEL_TESTS_EXPORT QString currentShortcutSchemeName();
 // The ActionProperties element for the current scheme; a null element when
 // there is none and create is false.
 ORNEL_TESTS_EXPORT QDomElement actionPropertiesElement(QDomDocument &doc, bool create);
+// The ActionProperties element of the given scheme, or a null element.
+ORNEL_TESTS_EXPORT QDomElement actionPropertiesElement(const QDomDocument &doc, const QString &scheme);
 
 // Resource paths (":/...") count as absolute: they are used as they are.
 inline bool isRelativeDocumentPath(const QString &path)
