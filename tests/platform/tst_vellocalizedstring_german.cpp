@@ -56,6 +56,11 @@ void tst_VelLocalizedStringGerman::messagesAreTranslated_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("library text") << veli18ndc("ornel6", "@action:button", "&Cancel") << QStringLiteral("&Abbrechen");
+    // The library's own catalog tells its two "&Close" apart by context too.
+    QTest::newRow("library, menu context") << veli18ndc("ornel6", "@action:inmenu", "&Close")
+                                           << QStringLiteral("S&chließen");
+    QTest::newRow("library, button context") << veli18ndc("ornel6", "@action:button", "&Close")
+                                             << QStringLiteral("&Schließen");
     QTest::newRow("library umlaut") << veli18ndc("ornel6", "@action", "Zoom In") << QStringLiteral("Vergrößern");
     QTest::newRow("test catalog") << veli18nd(testDomain, "Toolbar") << QStringLiteral("Werkzeugleiste");
     QTest::newRow("placeholders") << veli18nd(testDomain, "%1 of %2 done").subs(3).subs(7)
