@@ -14,10 +14,13 @@
 #include <QFile>
 #include <QDomDocument>
 #include <QGuiApplication>
-#include <QMap>
+#include <QHash>
 #include <QMetaMethod>
 #include <QSet>
 #include <QWidget>
+
+#include <algorithm>
+#include <utility>
 
 /*!
     \class VelActionCollection
@@ -80,10 +83,14 @@ public:
     void actionDestroyed(QAction *action, const QObject *object);
     bool writeToClientDocument() const;
     VelConfigGroup defaultGroup() const;
+    // The registered names with their actions, in the order of the names, so
+    // that settings and documents are written in a stable order.
+    QList<std::pair<QString, QAction *>> namedActionsInOrder() const;
 
     QString componentName;
     QString componentDisplayName;
-    QMap<QString, QAction *> actionByName;
+    // Looked up on every merge; the order of registration is kept by actions.
+    QHash<QString, QAction *> actionByName;
     QList<QAction *> actions;
     VelActionCollection *const q;
     const OrnelClient *parentGUIClient = nullptr;
@@ -132,6 +139,19 @@ void VelActionCollectionPrivate::actionDestroyed(QAction *action, const QObject 
     }
 }
 
+QList<std::pair<QString, QAction *>> VelActionCollectionPrivate::namedActionsInOrder() const
+{
+    QList<std::pair<QString, QAction *>> result;
+    result.reserve(actionByName.size());
+    for (auto it = actionByName.cbegin(); it != actionByName.cend(); ++it) {
+        result.append({it.key(), it.value()});
+    }
+    std::sort(result.begin(), result.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first;
+    });
+    return result;
+}
+
 VelConfigGroup VelActionCollectionPrivate::defaultGroup() const
 {
     return VelConfigGroup(VelSharedConfig::openConfig(), configGroup);
@@ -165,12 +185,10 @@ bool VelActionCollectionPrivate::writeToClientDocument() const
 
     QDomElement properties = OrnelFactory::actionPropertiesElement(doc);
 
-    for (auto it = actionByName.cbegin(); it != actionByName.cend(); ++it) {
-        QAction *action = it.value();
+    for (const auto &[name, action] : namedActionsInOrder()) {
         if (!action) {
             continue;
         }
-        const QString &name = it.key();
         if (isUnnamed(name)) {
             qCCritical(ORNEL_LOG).noquote().nospace()
                 << "Skipped writing shortcut for action " << name << "(" << action->text() << ")!";
@@ -528,12 +546,11 @@ void VelActionCollection::readSettings(VelConfigGroup *config)
         return;
     }
 
-    for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {
-        QAction *action = it.value();
+    for (const auto &[name, action] : d->namedActionsInOrder()) {
         if (!action || !isShortcutsConfigurable(action)) {
             continue;
         }
-        const QString entry = group->readEntry(it.key(), QString());
+        const QString entry = group->readEntry(name, QString());
         if (entry == QLatin1String("none")) {
             // What writeSettings stores for an action without shortcuts.
             action->setShortcuts(QList<QKeySequence>());
@@ -559,12 +576,10 @@ void VelActionCollection::writeSettings(VelConfigGroup *config, bool writeDefaul
         flags |= VelConfigGroup::Global;
     }
 
-    for (auto it = d->actionByName.cbegin(); it != d->actionByName.cend(); ++it) {
-        QAction *action = it.value();
+    for (const auto &[name, action] : d->namedActionsInOrder()) {
         if (!action || (singleAction && action != singleAction)) {
             continue;
         }
-        const QString &name = it.key();
         if (isUnnamed(name)) {
             qCCritical(ORNEL_LOG).noquote().nospace()
                 << "Skipped saving Shortcut for action without name " << action->text() << "!";
