@@ -11,6 +11,7 @@
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QFile>
+#include <QHash>
 #include <QIcon>
 #include <QKeySequence>
 
@@ -25,13 +26,34 @@ static QString defaultSchemeName()
     return QStringLiteral("Default");
 }
 
+// Whether the action's class declares the default shortcuts as a property of
+// its own; asked once per class.
+static bool declaresDefaultShortcuts(const QMetaObject *meta)
+{
+    static QHash<const QMetaObject *, bool> known;
+    auto it = known.constFind(meta);
+    if (it == known.constEnd()) {
+        it = known.insert(meta, meta->indexOfProperty(defaultShortcutsProperty) >= 0);
+    }
+    return it.value();
+}
+
 void saveDefaultProperties(const QList<QAction *> &actions)
 {
     for (QAction *action : actions) {
-        if (!action || action->property(defaultShortcutProperty).isValid()) {
+        if (!action) {
             continue;
         }
-        const QList<QKeySequence> defaults = action->property(defaultShortcutsProperty).value<QList<QKeySequence>>();
+        // Reading a property the action does not have searches all its meta
+        // properties first; most actions have neither of these yet.
+        const QList<QByteArray> names = action->dynamicPropertyNames();
+        if (names.contains(defaultShortcutProperty)) {
+            continue;
+        }
+        const bool hasDefaults = names.contains(defaultShortcutsProperty) || declaresDefaultShortcuts(action->metaObject());
+        const QList<QKeySequence> defaults = hasDefaults
+            ? action->property(defaultShortcutsProperty).value<QList<QKeySequence>>()
+            : QList<QKeySequence>();
         const QList<QKeySequence> active = action->shortcuts();
         if (!active.isEmpty() && defaults.isEmpty()) {
             qCCritical(ORNEL_LOG) << "Shortcut for action " << action->objectName() << action->text()
