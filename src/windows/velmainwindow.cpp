@@ -210,28 +210,29 @@ void VelMainWindowPrivate::polish()
     dbusName = HalvoPrivate::windowDbusName(QCoreApplication::applicationName(), name);
 }
 
+// Both saves wait for 500 ms without further changes, so a burst of changes
+// is written once.
+template<typename Slot>
+static QTimer *coalescingSaveTimer(QTimer *&timer, VelMainWindow *window, const QString &name, Slot slot)
+{
+    if (!timer) {
+        timer = new QTimer(window);
+        timer->setObjectName(name);
+        timer->setInterval(500);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, window, slot);
+    }
+    return timer;
+}
+
 QTimer *VelMainWindowPrivate::settingsTimer()
 {
-    if (!settingsSaveTimer) {
-        settingsSaveTimer = new QTimer(q);
-        settingsSaveTimer->setObjectName(settingsTimerName());
-        settingsSaveTimer->setInterval(500);
-        settingsSaveTimer->setSingleShot(true);
-        QObject::connect(settingsSaveTimer, &QTimer::timeout, q, &VelMainWindow::saveAutoSaveSettings);
-    }
-    return settingsSaveTimer;
+    return coalescingSaveTimer(settingsSaveTimer, q, settingsTimerName(), &VelMainWindow::saveAutoSaveSettings);
 }
 
 QTimer *VelMainWindowPrivate::sizeTimer()
 {
-    if (!sizeSaveTimer) {
-        sizeSaveTimer = new QTimer(q);
-        sizeSaveTimer->setObjectName(sizeTimerName());
-        sizeSaveTimer->setInterval(500);
-        sizeSaveTimer->setSingleShot(true);
-        QObject::connect(sizeSaveTimer, &QTimer::timeout, q, &VelMainWindow::_vel_slotSaveAutoSaveSize);
-    }
-    return sizeSaveTimer;
+    return coalescingSaveTimer(sizeSaveTimer, q, sizeTimerName(), &VelMainWindow::_vel_slotSaveAutoSaveSize);
 }
 
 VelConfigGroup &VelMainWindowPrivate::ensureStateGroup()
