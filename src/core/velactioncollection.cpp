@@ -80,6 +80,8 @@ public:
     // read through object, the same object seen as a QObject, so this also
     // works on an action that is being destroyed.
     bool unlistAction(QAction *action, const QObject *object);
+    // Removes the index entry of an action whose name may no longer be its key.
+    void eraseIndexEntry(const QAction *action);
     void actionDestroyed(QAction *action, const QObject *object);
     bool writeToClientDocument() const;
     VelConfigGroup defaultGroup() const;
@@ -104,6 +106,16 @@ public:
     QList<VelActionCategory *> categories;
 };
 
+void VelActionCollectionPrivate::eraseIndexEntry(const QAction *action)
+{
+    for (auto it = actionByName.begin(); it != actionByName.end(); ++it) {
+        if (it.value() == action) {
+            actionByName.erase(it);
+            return;
+        }
+    }
+}
+
 bool VelActionCollectionPrivate::unlistAction(QAction *action, const QObject *object)
 {
     const qsizetype index = actions.indexOf(action);
@@ -118,12 +130,7 @@ bool VelActionCollectionPrivate::unlistAction(QAction *action, const QObject *ob
     if (byName != actionByName.end() && byName.value() == action) {
         actionByName.erase(byName);
     } else {
-        for (auto it = actionByName.begin(); it != actionByName.end(); ++it) {
-            if (it.value() == action) {
-                actionByName.erase(it);
-                break;
-            }
-        }
+        eraseIndexEntry(action);
     }
 
     for (VelActionCategory *category : std::as_const(categories)) {
@@ -382,12 +389,7 @@ QAction *VelActionCollection::addAction(const QString &name, QAction *action)
     }
 
     if (d->actions.contains(action)) {
-        for (auto it = d->actionByName.begin(); it != d->actionByName.end(); ++it) {
-            if (it.value() == action) {
-                d->actionByName.erase(it);
-                break;
-            }
-        }
+        d->eraseIndexEntry(action);
         d->actions.removeAll(action);
         // Connected again below; twice would re-emit every trigger twice.
         action->disconnect(this);
