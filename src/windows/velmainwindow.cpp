@@ -235,6 +235,20 @@ QTimer *VelMainWindowPrivate::sizeTimer()
     return coalescingSaveTimer(sizeSaveTimer, q, sizeTimerName(), &VelMainWindow::_vel_slotSaveAutoSaveSize);
 }
 
+bool VelMainWindowPrivate::flushPendingSaves()
+{
+    if (settingsSaveTimer && settingsSaveTimer->isActive()) {
+        settingsSaveTimer->stop();
+        q->saveAutoSaveSettings();
+    }
+    if (sizeSaveTimer && sizeSaveTimer->isActive()) {
+        sizeSaveTimer->stop();
+        q->_vel_slotSaveAutoSaveSize();
+        return true;
+    }
+    return false;
+}
+
 VelConfigGroup &VelMainWindowPrivate::ensureStateGroup()
 {
     if (!stateConfigGroup.isValid()) {
@@ -327,13 +341,7 @@ VelMainWindow::VelMainWindow(VelMainWindowPrivate &dd, QWidget *parent, Qt::Wind
 VelMainWindow::~VelMainWindow()
 {
     // A window deleted without being closed still keeps what it was about to save.
-    if (d->settingsSaveTimer && d->settingsSaveTimer->isActive()) {
-        d->settingsSaveTimer->stop();
-        saveAutoSaveSettings();
-    }
-    if (d->sizeSaveTimer && d->sizeSaveTimer->isActive()) {
-        d->sizeSaveTimer->stop();
-        _vel_slotSaveAutoSaveSize();
+    if (d->flushPendingSaves()) {
         d->ensureStateGroup().sync();
     }
     windowList().removeOne(this);
@@ -668,14 +676,7 @@ void VelMainWindow::closeEvent(QCloseEvent *event)
         return;
     }
 
-    if (d->settingsSaveTimer && d->settingsSaveTimer->isActive()) {
-        d->settingsSaveTimer->stop();
-        saveAutoSaveSettings();
-    }
-    if (d->sizeSaveTimer && d->sizeSaveTimer->isActive()) {
-        d->sizeSaveTimer->stop();
-        _vel_slotSaveAutoSaveSize();
-    }
+    d->flushPendingSaves();
     if (d->autoSaveGroup.isValid()) {
         d->ensureStateGroup().deleteEntry(QStringLiteral("RestorePositionForNextInstance"), VelConfigGroup::Persistent);
     }

@@ -38,6 +38,8 @@ public:
 
     QTimer *settingsTimer();
     QTimer *sizeTimer();
+    // Runs the saves still waiting on their timers; true when the size was saved.
+    bool flushPendingSaves();
     VelConfigGroup &ensureStateGroup();
 
     // Object names of the timers, for tests that count saves.
