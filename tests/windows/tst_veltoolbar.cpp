@@ -32,7 +32,7 @@ struct IconThemeScope {
         : oldPaths(QIcon::themeSearchPaths())
         , oldName(QIcon::themeName())
     {
-        QIcon::setThemeSearchPaths({QStringLiteral(ORNEL_TEST_DATA_DIR "/../../platform/data/icons")});
+        QIcon::setThemeSearchPaths({QStringLiteral(ORNEL_TEST_DATA_DIR "/../../platform/icons/data/icons")});
         QIcon::setThemeName(name);
     }
     ~IconThemeScope()
