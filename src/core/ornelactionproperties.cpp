@@ -3,7 +3,7 @@
 #include "ornel_debug_p.h"
 #include "ornelclient.h"
 #include "orneldocument_p.h"
-#include "velshortcutschemes_p.h"
+#include "ornelupcalls_p.h"
 
 #include <QAction>
 #include <QCoreApplication>

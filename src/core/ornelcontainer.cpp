@@ -3,7 +3,7 @@
 #include "ornel_debug_p.h"
 #include "ornelbuilder.h"
 #include "ornelclient.h"
-#include "veltoolbar.h"
+#include "ornelupcalls_p.h"
 
 #include <QDomElement>
 #include <QHash>
@@ -320,9 +320,7 @@ bool ContainerEntry::destroy(const QDomElement &element, const MergeState &state
 
     // A toolbar records every client naming it, also one that put nothing in
     // and so has no share here.
-    if (auto *bar = qobject_cast<VelToolBar *>(container.data())) {
-        bar->removeOrnelClient(state.client);
-    }
+    HalvoPrivate::unregisterToolBarClient(container.data(), state.client);
     // Also when the widget was deleted under us: its actions left with it, and
     // the shares must go for the entry to go.
     for (auto it = shares.begin(); it != shares.end();) {

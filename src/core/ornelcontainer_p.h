@@ -123,22 +123,4 @@ public:
 
 } // namespace Ornel
 
-namespace HalvoPrivate
-{
-
-// While one is alive, toolbars put their separators right only once, when
-// the last one ends: each pass looks at every action of the toolbar, so doing
-// it for each action added or taken out made filling a toolbar quadratic.
-class ToolBarSeparatorBatch
-{
-public:
-    ToolBarSeparatorBatch();
-    ~ToolBarSeparatorBatch();
-
-private:
-    Q_DISABLE_COPY(ToolBarSeparatorBatch)
-};
-
-}
-
 #endif

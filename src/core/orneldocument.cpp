@@ -1,7 +1,7 @@
 #include "orneldocument_p.h"
-#include "velshortcutschemes_p.h"
 
 #include "ornel_debug_p.h"
+#include "ornelupcalls_p.h"
 #include "velconfiggroup.h"
 #include "vellocalizedstring.h"
 #include "velsharedconfig.h"

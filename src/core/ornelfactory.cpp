@@ -7,11 +7,11 @@
 #include "ornelcontainer_p.h"
 #include "orneldocument_p.h"
 #include "ornelmergepass_p.h"
+#include "ornelupcalls_p.h"
 #include "velactioncollection.h"
 #include "velauthorized_p.h"
 #include "velconfiggroup.h"
 #include "velsharedconfig.h"
-#include "veltoolbar.h"
 
 #include <QStack>
 #include <QWidget>
@@ -39,9 +39,7 @@
 
 static void forgetInToolBars(const Ornel::ContainerEntry &entry, OrnelClient *client)
 {
-    if (auto *bar = qobject_cast<VelToolBar *>(entry.container.data())) {
-        bar->removeOrnelClient(client);
-    }
+    HalvoPrivate::unregisterToolBarClient(entry.container.data(), client);
     for (const Ornel::ContainerEntry *child : entry.children) {
         forgetInToolBars(*child, client);
     }
@@ -81,10 +79,7 @@ public:
     {
         ::forgetInToolBars(root, client);
         if (QWidget *widget = builderWidget()) {
-            const QList<VelToolBar *> bars = widget->findChildren<VelToolBar *>();
-            for (VelToolBar *bar : bars) {
-                bar->removeOrnelClient(client);
-            }
+            HalvoPrivate::unregisterToolBarClientEverywhere(widget, client);
         }
     }
 

@@ -3,7 +3,7 @@
 #include "ornel_debug_p.h"
 #include "ornelbuilder.h"
 #include "ornelclient.h"
-#include "veltoolbar.h"
+#include "ornelupcalls_p.h"
 
 #include <QDomElement>
 #include <QToolBar>
@@ -172,11 +172,9 @@ void LevelBuilder::handleContainer(const QDomElement &element, const QString &ta
             entry->builderContainerTags = state.clientBuilderContainerTags;
         }
     } else if (tag == u"toolbar") {
-        if (auto *bar = qobject_cast<VelToolBar *>(entry->container.data())) {
-            if (!state.client->xmlFile().isEmpty()) {
-                bar->addOrnelClient(state.client);
-            }
-        } else {
+        // Only a client with a document of its own can have its toolbar edited.
+        OrnelClient *editable = state.client->xmlFile().isEmpty() ? nullptr : state.client;
+        if (!HalvoPrivate::registerToolBarClient(entry->container.data(), editable)) {
             qCWarning(ORNEL_LOG) << "toolbar container is not a VelToolBar";
         }
     }

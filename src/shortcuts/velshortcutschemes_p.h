@@ -2,18 +2,12 @@
 #ifndef VELSHORTCUTSCHEMES_P_H
 #define VELSHORTCUTSCHEMES_P_H
 
-#include "ornel_export_p.h"
+// The lookups the core asks for are declared with its other calls upward.
+#include "ornelupcalls_p.h"
 
-#include <QString>
-
-// Where shortcut scheme files live, and which scheme is in use. A scheme is
-// one file per component under "<component>/shortcuts/<scheme>" in the
-// generic data locations; "Default" has no file.
+// Where new scheme files are written.
 namespace VelShortcutSchemes
 {
-ORNEL_TESTS_EXPORT QString currentShortcutSchemeName();
-ORNEL_TESTS_EXPORT QString shortcutSchemeFileName(const QString &componentName, const QString &schemeName);
-ORNEL_TESTS_EXPORT QString applicationShortcutSchemeFileName(const QString &schemeName);
 ORNEL_TESTS_EXPORT QString writableShortcutSchemeFileName(const QString &componentName, const QString &schemeName);
 ORNEL_TESTS_EXPORT QString writableApplicationShortcutSchemeFileName(const QString &schemeName);
 }

@@ -1,7 +1,7 @@
 #include "veltoolbar.h"
 #include "veltoolbar_p.h"
 
-#include "ornelcontainer_p.h"
+#include "ornelupcalls_p.h"
 
 #include "velauthorized.h"
 #include "veliconloader.h"
@@ -259,6 +259,30 @@ std::vector<PendingSeparators> &pendingSeparators()
     static std::vector<PendingSeparators> pending;
     return pending;
 }
+}
+
+bool HalvoPrivate::registerToolBarClient(QWidget *container, OrnelClient *client)
+{
+    auto *bar = qobject_cast<VelToolBar *>(container);
+    if (bar && client) {
+        bar->addOrnelClient(client);
+    }
+    return bar;
+}
+
+void HalvoPrivate::unregisterToolBarClient(QWidget *container, OrnelClient *client)
+{
+    if (auto *bar = qobject_cast<VelToolBar *>(container)) {
+        bar->removeOrnelClient(client);
+    }
+}
+
+void HalvoPrivate::unregisterToolBarClientEverywhere(QWidget *window, OrnelClient *client)
+{
+    const QList<VelToolBar *> bars = window->findChildren<VelToolBar *>();
+    for (VelToolBar *bar : bars) {
+        bar->removeOrnelClient(client);
+    }
 }
 
 HalvoPrivate::ToolBarSeparatorBatch::ToolBarSeparatorBatch()

@@ -1,0 +1,54 @@
+// This file is not part of the Ornel API. It may change without notice.
+#ifndef ORNELUPCALLS_P_H
+#define ORNELUPCALLS_P_H
+
+// The one way from the composition core up into the subsystems built on it.
+// The core declares here what it needs of them; each function is defined in
+// the subsystem that does the work, so the core includes no header of theirs
+// (the builder, which makes the widgets, is the one exception).
+
+#include "ornel_export_p.h"
+
+#include <QString>
+
+class OrnelClient;
+class QWidget;
+
+namespace HalvoPrivate
+{
+
+// Toolbars (windows) keep the clients that fill them, to find their documents
+// and actions later. registerToolBarClient() returns false when the container
+// is no toolbar of ours; a null client registers nothing.
+bool registerToolBarClient(QWidget *container, OrnelClient *client);
+void unregisterToolBarClient(QWidget *container, OrnelClient *client);
+// Forgets the client in every toolbar under the window: a client that goes
+// without telling the factory must not stay behind in any of them.
+void unregisterToolBarClientEverywhere(QWidget *window, OrnelClient *client);
+
+// While one is alive, toolbars put their separators right only once, when
+// the last one ends: each pass looks at every action of the toolbar, so doing
+// it for each action added or taken out made filling a toolbar quadratic.
+class ToolBarSeparatorBatch
+{
+public:
+    ToolBarSeparatorBatch();
+    ~ToolBarSeparatorBatch();
+
+private:
+    Q_DISABLE_COPY(ToolBarSeparatorBatch)
+};
+
+}
+
+// Shortcut schemes (shortcuts): which scheme is in use and where its files
+// are. A scheme is one file per component under "<component>/shortcuts/<scheme>"
+// in the generic data locations; "Default" has no file.
+namespace VelShortcutSchemes
+{
+ORNEL_TESTS_EXPORT QString currentShortcutSchemeName();
+ORNEL_TESTS_EXPORT QString shortcutSchemeFileName(const QString &componentName, const QString &schemeName);
+ORNEL_TESTS_EXPORT QString applicationShortcutSchemeFileName(const QString &schemeName);
+}
+
+#endif
