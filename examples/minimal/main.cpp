@@ -1,6 +1,3 @@
-// The smallest useful Ornel application: standard actions, one action of its
-// own, and a GUI description document merged into the standard containers.
-
 #include <QApplication>
 #include <QTextEdit>
 
@@ -34,8 +31,11 @@ public:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // Names the configuration and the folder of the GUI description below.
     app.setApplicationName(QStringLiteral("editor"));
-    Editor window;
-    window.show();
+
+    // A main window deletes itself when it is closed: always create it with new.
+    auto *window = new Editor;
+    window->show();
     return app.exec();
 }

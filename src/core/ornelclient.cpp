@@ -226,7 +226,15 @@ void OrnelClient::setXMLFile(const QString &file, bool merge, bool setXMLDoc)
     }
 
     if (candidates.isEmpty() && !file.isEmpty()) {
-        qCWarning(ORNEL_LOG) << "cannot find .rc file" << file << "for component" << componentName();
+        // The usual cause is a resource prefix that does not match the
+        // application name, so say where we looked and what it must be.
+        const QString quote = QStringLiteral("\"");
+        qCWarning(ORNEL_LOG).noquote().nospace()
+            << "cannot find .rc file " << quote + file + quote << " for component " << quote + componentName() + quote
+            << "; looked in " << HalvoPrivate::documentSearchPaths(componentName(), file).join(QLatin1String(", "))
+            << ". Install it there, or compile it into the application's resources with the prefix "
+            << quote + HalvoPrivate::documentResourcePrefix(componentName()) + quote
+            << " (\"/ornel5/\" followed by the component name, by default the application name).";
     }
 
     const QString local = d->localXMLFile;

@@ -354,6 +354,23 @@ QStringList installedDocuments(const QString &componentName, const QString &file
     return candidates;
 }
 
+QStringList documentSearchPaths(const QString &componentName, const QString &file)
+{
+    const QString relative = relativeDocumentPath(componentOrApplication(componentName), file);
+    QStringList paths;
+    const QStringList dirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString &dir : dirs) {
+        paths.append(dir + QLatin1Char('/') + relative);
+    }
+    paths.append(QLatin1String(":/") + relative);
+    return paths;
+}
+
+QString documentResourcePrefix(const QString &componentName)
+{
+    return QLatin1String("/ornel5/") + componentOrApplication(componentName);
+}
+
 QString localDocumentPath(const QString &componentName, const QString &file)
 {
     if (file.isEmpty() || !HalvoPrivate::isRelativeDocumentPath(file)) {

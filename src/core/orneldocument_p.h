@@ -28,6 +28,10 @@ ORNEL_TESTS_EXPORT QString findMostRecentXMLFile(const QStringList &files, QStri
 // Installed copies of file for the component: data directories first (the
 // user's own first), then the library resources.
 ORNEL_TESTS_EXPORT QStringList installedDocuments(const QString &componentName, const QString &file);
+// Where installedDocuments() looks, in its order, found or not.
+ORNEL_TESTS_EXPORT QStringList documentSearchPaths(const QString &componentName, const QString &file);
+// The resource prefix under which an application compiles the component's documents in.
+ORNEL_TESTS_EXPORT QString documentResourcePrefix(const QString &componentName);
 // The user's writable copy of a relative file; empty for absolute files.
 ORNEL_TESTS_EXPORT QString localDocumentPath(const QString &componentName, const QString &file);
 ORNEL_TESTS_EXPORT QString standardsXmlFileLocation();

@@ -295,8 +295,12 @@ private Q_SLOTS:
     {
         TestClient client;
         client.setXML(QStringLiteral("<gui name=\"before\"/>"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "^cannot find .rc file \"missingui.rc\" for component \"ornelclienttest\"")));
+        // It says where it looked and which resource prefix would have been found.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^cannot find .rc file \"missingui.rc\" for component \"ornelclienttest\"; looked in "
+                                 "/.*/ornel5/ornelclienttest/missingui.rc, :/ornel5/ornelclienttest/missingui.rc\\. "
+                                 ".* with the prefix \"/ornel5/ornelclienttest\"")));
         client.setXMLFile(QStringLiteral("missingui.rc"));
         QCOMPARE(client.xmlFile(), QStringLiteral("missingui.rc"));
         QVERIFY(client.domDocument().isNull());
