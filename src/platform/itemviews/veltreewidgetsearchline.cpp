@@ -1,0 +1,264 @@
+#include "veltreewidgetsearchline.h"
+
+#include "vellocalizedstring.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTreeWidget>
+
+/*!
+    \class VelTreeWidgetSearchLine
+    \inmodule Ornel
+    \brief A line edit that filters the rows of a QTreeWidget as the user
+    types.
+
+    The text is split into words at white space; a row matches when every
+    word is found in one of its searched columns (all columns unless
+    setSearchColumns() says otherwise), ignoring case unless
+    caseSensitivity() says otherwise. Rows that do not match are hidden,
+    except, while keepParentsVisible() is true (the default), rows with a
+    matching row below them. An empty text shows every row.
+
+    Each row the filter hides or shows again is reported with
+    hiddenChanged(); rows whose state stays the same are not. Rows added to
+    the tree while a filter is set are filtered when the event loop next
+    runs.
+*/
+
+/*!
+    \fn void VelTreeWidgetSearchLine::hiddenChanged(QTreeWidgetItem *item, bool hidden)
+    Emitted when the filter hides \a item (\a hidden true) or shows it again.
+*/
+
+/*!
+    \fn void VelTreeWidgetSearchLine::searchUpdated(const QString &pattern)
+    Emitted after the tree has been filtered with \a pattern.
+*/
+
+class VelTreeWidgetSearchLinePrivate
+{
+public:
+    explicit VelTreeWidgetSearchLinePrivate(VelTreeWidgetSearchLine *q)
+        : q(q)
+    {
+    }
+
+    bool filter(QTreeWidgetItem *item, const QString &pattern);
+    void setHidden(QTreeWidgetItem *item, bool hidden);
+    void connectTree();
+
+    VelTreeWidgetSearchLine *const q;
+    QPointer<QTreeWidget> tree;
+    QList<int> columns;
+    Qt::CaseSensitivity caseSensitivity = Qt::CaseInsensitive;
+    bool keepParentsVisible = true;
+    bool refilterQueued = false;
+    QString pattern;
+    QStringList words;
+};
+
+void VelTreeWidgetSearchLinePrivate::setHidden(QTreeWidgetItem *item, bool hidden)
+{
+    if (item->isHidden() != hidden) {
+        item->setHidden(hidden);
+        Q_EMIT q->hiddenChanged(item, hidden);
+    }
+}
+
+// Returns whether the item stays visible.
+bool VelTreeWidgetSearchLinePrivate::filter(QTreeWidgetItem *item, const QString &pattern)
+{
+    const bool matches = q->itemMatches(item, pattern);
+    bool childShown = false;
+    const int count = item->childCount();
+    for (int i = 0; i < count; ++i) {
+        childShown = filter(item->child(i), pattern) || childShown;
+    }
+    const bool shown = matches || (keepParentsVisible && childShown);
+    setHidden(item, !shown);
+    return shown;
+}
+
+void VelTreeWidgetSearchLinePrivate::connectTree()
+{
+    QAbstractItemModel *model = tree->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, q, [this] {
+        if (pattern.isEmpty() || refilterQueued) {
+            return;
+        }
+        refilterQueued = true;
+        QTimer::singleShot(0, q, [this] {
+            refilterQueued = false;
+            q->updateSearch(pattern);
+        });
+    });
+}
+
+/*!
+    Constructs a search line with \a parent that filters \a treeWidget, if
+    given.
+*/
+VelTreeWidgetSearchLine::VelTreeWidgetSearchLine(QWidget *parent, QTreeWidget *treeWidget)
+    : QLineEdit(parent)
+    , d(new VelTreeWidgetSearchLinePrivate(this))
+{
+    setClearButtonEnabled(true);
+    setPlaceholderText(veli18ndc("ornel6", "@info:placeholder", "Search…").toString());
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        updateSearch(text);
+    });
+    setTreeWidget(treeWidget);
+}
+
+/*!
+    Destroys the search line; the rows keep their state.
+*/
+VelTreeWidgetSearchLine::~VelTreeWidgetSearchLine() = default;
+
+/*!
+    Returns the tree this line filters, or null.
+*/
+QTreeWidget *VelTreeWidgetSearchLine::treeWidget() const
+{
+    return d->tree;
+}
+
+/*!
+    Makes the line filter \a treeWidget (null for none) and filters it at
+    once with the current text.
+*/
+void VelTreeWidgetSearchLine::setTreeWidget(QTreeWidget *treeWidget)
+{
+    if (d->tree == treeWidget) {
+        return;
+    }
+    if (d->tree) {
+        disconnect(d->tree->model(), nullptr, this, nullptr);
+    }
+    d->tree = treeWidget;
+    setEnabled(treeWidget != nullptr);
+    if (treeWidget) {
+        d->connectTree();
+        updateSearch(text());
+    }
+}
+
+/*!
+    \property VelTreeWidgetSearchLine::caseSensitivity
+    \brief whether the words must match in case; Qt::CaseInsensitive by
+    default.
+*/
+Qt::CaseSensitivity VelTreeWidgetSearchLine::caseSensitivity() const
+{
+    return d->caseSensitivity;
+}
+
+void VelTreeWidgetSearchLine::setCaseSensitivity(Qt::CaseSensitivity caseSensitivity)
+{
+    if (d->caseSensitivity == caseSensitivity) {
+        return;
+    }
+    d->caseSensitivity = caseSensitivity;
+    updateSearch(text());
+    Q_EMIT caseSensitivityChanged(caseSensitivity);
+}
+
+/*!
+    Returns the columns searched; empty means all of them.
+*/
+QList<int> VelTreeWidgetSearchLine::searchColumns() const
+{
+    return d->columns;
+}
+
+/*!
+    Searches only \a columns; an empty list searches every column.
+*/
+void VelTreeWidgetSearchLine::setSearchColumns(const QList<int> &columns)
+{
+    if (d->columns == columns) {
+        return;
+    }
+    d->columns = columns;
+    updateSearch(text());
+}
+
+/*!
+    \property VelTreeWidgetSearchLine::keepParentsVisible
+    \brief whether a row stays visible while a row below it matches; true
+    by default.
+*/
+bool VelTreeWidgetSearchLine::keepParentsVisible() const
+{
+    return d->keepParentsVisible;
+}
+
+void VelTreeWidgetSearchLine::setKeepParentsVisible(bool keep)
+{
+    if (d->keepParentsVisible == keep) {
+        return;
+    }
+    d->keepParentsVisible = keep;
+    updateSearch(text());
+    Q_EMIT keepParentsVisibleChanged(keep);
+}
+
+/*!
+    Filters the tree with \a pattern, or with the line's text when \a
+    pattern is empty, and emits searchUpdated().
+*/
+void VelTreeWidgetSearchLine::updateSearch(const QString &pattern)
+{
+    d->pattern = pattern.isEmpty() ? text() : pattern;
+    d->words = d->pattern.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (!d->tree) {
+        return;
+    }
+    // One layout pass for the whole filter instead of one per row.
+    const bool updates = d->tree->updatesEnabled();
+    d->tree->setUpdatesEnabled(false);
+    const int count = d->tree->topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        d->filter(d->tree->topLevelItem(i), d->pattern);
+    }
+    d->tree->setUpdatesEnabled(updates);
+    Q_EMIT searchUpdated(d->pattern);
+}
+
+/*!
+    Returns whether \a item matches \a pattern: every word of the pattern
+    is found in one of the searched columns. Reimplement it to match in
+    another way.
+*/
+bool VelTreeWidgetSearchLine::itemMatches(const QTreeWidgetItem *item, const QString &pattern) const
+{
+    const QStringList &words = pattern == d->pattern
+        ? d->words
+        : pattern.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.isEmpty()) {
+        return true;
+    }
+    QStringList texts;
+    if (d->columns.isEmpty()) {
+        // the item's own count omits columns it computes in data()
+        const int count = d->tree ? d->tree->columnCount() : item->columnCount();
+        texts.reserve(count);
+        for (int column = 0; column < count; ++column) {
+            texts.append(item->text(column));
+        }
+    } else {
+        for (int column : std::as_const(d->columns)) {
+            texts.append(item->text(column));
+        }
+    }
+    for (const QString &word : words) {
+        const bool found = std::any_of(texts.cbegin(), texts.cend(), [&](const QString &text) {
+            return text.contains(word, d->caseSensitivity);
+        });
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
