@@ -2,7 +2,8 @@
 # Builds Ornel and runs the whole test suite twice: once in a build that
 # treats warnings as errors, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer with leak checking. Any failure or sanitizer
-# report fails the run.
+# report fails the run. Between the two, an ordinary release build of the
+# library must export no internal symbol.
 #
 #   scripts/test.sh            both builds
 #   scripts/test.sh --no-asan  the -Werror build only
@@ -43,6 +44,11 @@ build_and_test() {
 }
 
 build_and_test dev
+
+# The library as users build it exports its public API alone.
+cmake --preset release
+cmake --build --preset release -j "$jobs" --target Ornel
+scripts/check-exports.sh build/release/src/libOrnel.so
 
 if [ "$run_asan" -eq 1 ]; then
     export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"

@@ -4,8 +4,9 @@
 
 #include "ornel_export.h"
 
-// Internal classes are exported only for the unit tests that exercise them.
-#if defined(ORNEL_UNIT_TESTS)
+// Internal classes are exported only in developer builds, for the unit tests
+// that exercise them; an ordinary build exports the public API alone.
+#if defined(ORNEL_DEVELOPER_BUILD)
 #  define ORNEL_TESTS_EXPORT ORNEL_EXPORT
 #else
 #  define ORNEL_TESTS_EXPORT
