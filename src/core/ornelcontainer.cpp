@@ -298,11 +298,11 @@ bool ContainerEntry::destroy(const QDomElement &element, const MergeState &state
             }
             const QString nameAttr = QStringLiteral("name");
             for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-                const QString name = e.attribute(nameAttr);
-                if (!childNames.contains(name)) {
+                const QString childName = e.attribute(nameAttr);
+                if (!childNames.contains(childName)) {
                     continue;
                 }
-                const QString key = lowerTagName(e) + QChar(u'\n') + name;
+                const QString key = lowerTagName(e) + QChar(u'\n') + childName;
                 if (!elementFor.contains(key)) {
                     elementFor.insert(key, e);
                 }

@@ -45,10 +45,10 @@ using namespace HalvoPrivate;
     itself called "General" appears as "[%General]".
 */
 
-VelConfigPrivate::VelConfigPrivate(VelConfig *q, const QString &fileName, VelConfig::OpenFlags flags,
+VelConfigPrivate::VelConfigPrivate(VelConfig *config, const QString &name, VelConfig::OpenFlags flags,
                                    QStandardPaths::StandardLocation type)
-    : q(q)
-    , fileName(fileName.isEmpty() ? VelConfig::mainConfigName() : fileName)
+    : q(config)
+    , fileName(name.isEmpty() ? VelConfig::mainConfigName() : name)
     , openFlags(flags)
     , locationType(type)
     , anchor(std::make_shared<ConfigAnchor>())

@@ -80,7 +80,7 @@ class VelConfigPrivate
 public:
     using ConfigFile = HalvoPrivate::ConfigFile;
 
-    VelConfigPrivate(VelConfig *q, const QString &fileName, VelConfig::OpenFlags flags,
+    VelConfigPrivate(VelConfig *config, const QString &name, VelConfig::OpenFlags flags,
                      QStandardPaths::StandardLocation type);
 
     static VelConfigPrivate *get(VelConfig *config) { return config->d.get(); }

@@ -39,8 +39,8 @@
 class VelCommandBarPrivate
 {
 public:
-    explicit VelCommandBarPrivate(VelCommandBar *q)
-        : q(q)
+    explicit VelCommandBarPrivate(VelCommandBar *bar)
+        : q(bar)
     {
     }
 

@@ -104,9 +104,9 @@ struct Request {
 };
 
 struct Answer {
-    Answer(ButtonCode button = Cancel, bool dontShowAgain = false) // NOLINT: implicit on purpose
-        : button(button)
-        , dontShowAgain(dontShowAgain)
+    Answer(ButtonCode code = Cancel, bool remember = false) // NOLINT: implicit on purpose
+        : button(code)
+        , dontShowAgain(remember)
     {
     }
     ButtonCode button;
