@@ -22,6 +22,9 @@ for arg in "$@"; do
     esac
 done
 
+# Changed lines follow the code's formatting rules.
+scripts/check-format.sh
+
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # Both builds go through ccache (its cache lives outside the checkout), so a
