@@ -63,9 +63,9 @@ constexpr int indicatorMargin = 2;
 class VelExtendableItemDelegatePrivate
 {
 public:
-    explicit VelExtendableItemDelegatePrivate(VelExtendableItemDelegate *q, QAbstractItemView *view)
-        : q(q)
-        , view(view)
+    explicit VelExtendableItemDelegatePrivate(VelExtendableItemDelegate *delegate, QAbstractItemView *itemView)
+        : q(delegate)
+        , view(itemView)
     {
     }
 

@@ -39,12 +39,12 @@
 class VelTreeWidgetSearchLinePrivate
 {
 public:
-    explicit VelTreeWidgetSearchLinePrivate(VelTreeWidgetSearchLine *q)
-        : q(q)
+    explicit VelTreeWidgetSearchLinePrivate(VelTreeWidgetSearchLine *line)
+        : q(line)
     {
     }
 
-    bool filter(QTreeWidgetItem *item, const QString &pattern);
+    bool filter(QTreeWidgetItem *item, const QString &searched);
     void setHidden(QTreeWidgetItem *item, bool hidden);
     void connectTree();
 
@@ -67,13 +67,13 @@ void VelTreeWidgetSearchLinePrivate::setHidden(QTreeWidgetItem *item, bool hidde
 }
 
 // Returns whether the item stays visible.
-bool VelTreeWidgetSearchLinePrivate::filter(QTreeWidgetItem *item, const QString &pattern)
+bool VelTreeWidgetSearchLinePrivate::filter(QTreeWidgetItem *item, const QString &searched)
 {
-    const bool matches = q->itemMatches(item, pattern);
+    const bool matches = q->itemMatches(item, searched);
     bool childShown = false;
     const int count = item->childCount();
     for (int i = 0; i < count; ++i) {
-        childShown = filter(item->child(i), pattern) || childShown;
+        childShown = filter(item->child(i), searched) || childShown;
     }
     const bool shown = matches || (keepParentsVisible && childShown);
     setHidden(item, !shown);
