@@ -4,6 +4,7 @@
 #include "ornelclient.h"
 #include "orneldocument_p.h"
 #include "ornelupcalls_p.h"
+#include "veliconloader.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -173,7 +174,7 @@ void applyActionProperties(const QDomElement &properties, OrnelClient *client, S
                 continue;
             }
             if (name.compare(u"icon", Qt::CaseInsensitive) == 0) {
-                action->setIcon(QIcon::fromTheme(value));
+                action->setIcon(VelIconLoader::global()->loadIcon(value, VelIconLoader::Toolbar));
                 continue;
             }
 

@@ -3,6 +3,8 @@
 #include "velconfiggroup.h"
 #include "velsharedconfig.h"
 
+#include <QDir>
+
 /*!
     \class VelIconLoader
     \brief Knows the icon size the user wants for each group of icons.
@@ -12,6 +14,26 @@
     "Size", of the application's main configuration (global settings
     included); without a usable entry the default of the group applies. newIconLoader() re-reads
     them and emits iconLoaderSettingsChanged().
+*/
+
+/*!
+    \enum VelIconLoader::Context
+    \brief What an icon shows; each value matches the "Context" key of an
+    icon theme's directories ("Actions", "Applications", "Devices",
+    "MimeTypes", "Animations", "Categories", "Emblems", "Emotes",
+    "International", "Places", "Status"). Any matches every directory.
+    \value Any
+    \value Action
+    \value Application
+    \value Device
+    \value MimeType
+    \value Animation
+    \value Category
+    \value Emblem
+    \value Emote
+    \value International
+    \value Place
+    \value StatusIcon
 */
 
 class VelIconLoaderPrivate
@@ -62,6 +84,10 @@ int VelIconLoader::currentSize(Group group) const
 
 QIcon VelIconLoader::loadIcon(const QString &name, Group) const
 {
+    // the icon picker answers with a path when the user chose an image file
+    if (QDir::isAbsolutePath(name)) {
+        return QIcon(name);
+    }
     return QIcon::fromTheme(name);
 }
 

@@ -28,6 +28,23 @@ public:
     };
     Q_ENUM(Group)
 
+    // What an icon shows, as the "Context" of an icon theme's directories.
+    enum Context {
+        Any,
+        Action,
+        Application,
+        Device,
+        MimeType,
+        Animation,
+        Category,
+        Emblem,
+        Emote,
+        International,
+        Place,
+        StatusIcon,
+    };
+    Q_ENUM(Context)
+
     ~VelIconLoader() override;
 
     // The process's loader; toolbars listen to it.
@@ -36,6 +53,7 @@ public:
     // The icon size in pixels the user chose for the group, else the platform default.
     int currentSize(Group group) const;
 
+    // A theme icon by name; an absolute path loads that image file.
     QIcon loadIcon(const QString &name, Group group) const;
 
 public Q_SLOTS:

@@ -5,6 +5,7 @@
 #include "veliconloader.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -29,6 +30,11 @@ public:
 
     // The pixel sizes the theme offers for icons of the group, ascending.
     QList<int> querySizes(VelIconLoader::Group group) const;
+
+    // The icons of the theme and of the themes it inherits, by name, each
+    // with the file closest to size (exactly size when strictSize).
+    QMap<QString, QString> queryIcons(int size, VelIconLoader::Context context = VelIconLoader::Any,
+                                      bool strictSize = false) const;
 
 private:
     std::unique_ptr<VelIconThemePrivate> const d;
