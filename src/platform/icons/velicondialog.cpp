@@ -122,8 +122,8 @@ VelIconDialog::VelIconDialog(QWidget *parent)
     layout->addWidget(d->list);
 
     d->buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton *browse =
-        d->buttons->addButton(veli18ndc("ornel6", "@action:button", "&Browse…").toString(), QDialogButtonBox::ActionRole);
+    QPushButton *browse = d->buttons->addButton(veli18ndc("ornel6", "@action:button", "&Browse…").toString(),
+                                                QDialogButtonBox::ActionRole);
     browse->setIcon(QIcon::fromTheme(QStringLiteral("document-open-folder")));
     layout->addWidget(d->buttons);
 
@@ -159,8 +159,7 @@ VelIconDialog::~VelIconDialog() = default;
     size are offered; otherwise every icon of the context is, drawn from its
     file closest to the size.
 */
-void VelIconDialog::setup(VelIconLoader::Group group, VelIconLoader::Context context, bool strictIconSize,
-                          int iconSize)
+void VelIconDialog::setup(VelIconLoader::Group group, VelIconLoader::Context context, bool strictIconSize, int iconSize)
 {
     d->group = group;
     d->context = context;

@@ -55,8 +55,9 @@ QString contextFor(VelIconLoader::Group group)
     }
 }
 
-constexpr const char *contextNames[] = {"",       "Actions",  "Applications", "Devices", "MimeTypes",     "Animations",
-                                        "Categories", "Emblems", "Emotes",     "International", "Places", "Status"};
+constexpr const char *contextNames[] = {"",          "Actions",       "Applications", "Devices",
+                                        "MimeTypes", "Animations",    "Categories",   "Emblems",
+                                        "Emotes",    "International", "Places",       "Status"};
 
 // Every index of the theme and of what it inherits, in lookup order, each once.
 void collectThemeChain(const QString &themeName, QStringList &indexes, int depth)

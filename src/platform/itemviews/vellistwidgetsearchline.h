@@ -14,8 +14,8 @@ class VelListWidgetSearchLinePrivate;
 class ORNEL_EXPORT VelListWidgetSearchLine : public QLineEdit
 {
     Q_OBJECT
-    Q_PROPERTY(Qt::CaseSensitivity caseSensitivity READ caseSensitivity WRITE setCaseSensitivity NOTIFY
-                   caseSensitivityChanged)
+    Q_PROPERTY(
+        Qt::CaseSensitivity caseSensitivity READ caseSensitivity WRITE setCaseSensitivity NOTIFY caseSensitivityChanged)
 
 public:
     explicit VelListWidgetSearchLine(QWidget *parent = nullptr, QListWidget *listWidget = nullptr);

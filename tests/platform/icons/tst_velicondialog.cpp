@@ -98,10 +98,12 @@ void tst_VelIconDialog::themeListsItsOwnAndInheritedIcons()
 void tst_VelIconDialog::ownIconHidesTheInheritedOneAndTheClosestSizeIsTaken()
 {
     const QMap<QString, QString> at16 = VelIconTheme().queryIcons(16, VelIconLoader::Action);
-    QCOMPARE(at16.value(QStringLiteral("document-save")), fixture(QStringLiteral("pickable/16x16/actions/document-save.png")));
+    QCOMPARE(at16.value(QStringLiteral("document-save")),
+             fixture(QStringLiteral("pickable/16x16/actions/document-save.png")));
     QCOMPARE(at16.value(QStringLiteral("edit-copy")), fixture(QStringLiteral("pickable/22x22/actions/edit-copy.png")));
     const QMap<QString, QString> at30 = VelIconTheme().queryIcons(30, VelIconLoader::Action);
-    QCOMPARE(at30.value(QStringLiteral("document-save")), fixture(QStringLiteral("pickable/22x22/actions/document-save.png")));
+    QCOMPARE(at30.value(QStringLiteral("document-save")),
+             fixture(QStringLiteral("pickable/22x22/actions/document-save.png")));
     QCOMPARE(at30.value(QStringLiteral("zoom-in")), fixture(QStringLiteral("pickbase/32x32/actions/zoom-in.png")));
 }
 
