@@ -11,7 +11,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
-#include <QFile>
 #include <QHash>
 #include <QIcon>
 #include <QKeySequence>
@@ -97,32 +96,24 @@ void refreshActionProperties(OrnelClient *client, const QList<QAction *> &action
 
 void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList<QAction *> &actions)
 {
+    const QString componentName = client->componentName();
+    const QString fileName = VelShortcutSchemes::shortcutSchemeFileFor(componentName, scheme);
+    QDomDocument document;
+    if (fileName.isEmpty()) {
+        qCWarning(ORNEL_LOG) << componentName << ": shortcut scheme file not found:" << scheme << "after trying"
+                             << QCoreApplication::applicationName() << "and" << componentName;
+    } else if (VelShortcutSchemes::readShortcutSchemeFile(fileName, &document)) {
+        qCDebug(ORNEL_LOG) << componentName << ": found shortcut scheme XML" << fileName;
+    } else {
+        // A damaged file must not cost the user the shortcuts they have.
+        return;
+    }
+
     for (QAction *action : actions) {
         if (action) {
             action->setShortcuts(QList<QKeySequence>());
             action->setProperty(defaultShortcutsProperty, QVariant::fromValue(QList<QKeySequence>()));
         }
-    }
-
-    const QString componentName = client->componentName();
-    QString fileName = VelShortcutSchemes::shortcutSchemeFileName(componentName, scheme);
-    if (fileName.isEmpty()) {
-        fileName = VelShortcutSchemes::applicationShortcutSchemeFileName(scheme);
-    }
-    if (fileName.isEmpty()) {
-        qCWarning(ORNEL_LOG) << componentName << ": shortcut scheme file not found:" << scheme << "after trying"
-                             << QCoreApplication::applicationName() << "and" << componentName;
-        return;
-    }
-
-    QDomDocument document;
-    QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        qCDebug(ORNEL_LOG) << componentName << ": found shortcut scheme XML" << fileName;
-        document.setContent(&file);
-    }
-    if (document.isNull()) {
-        return;
     }
     const QDomElement properties = document.documentElement().namedItem(QStringLiteral("ActionProperties")).toElement();
     if (!properties.isNull()) {

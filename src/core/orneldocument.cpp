@@ -14,7 +14,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTextStream>
 
 #include <algorithm>
 
@@ -152,24 +151,26 @@ QString migrate(const QString &installedText, const LocalChanges &changes)
     return doc.toString(1);
 }
 
-// Atomic, so that a crash or a full disk never leaves half a document.
-bool writeText(const QString &path, const QString &text)
+} // namespace
+
+namespace HalvoPrivate
+{
+bool writeTextFile(const QString &path, const QString &text)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
+    // A write cut short by a full disk or a size limit is not reported as
+    // an error when some of it went through: the file's size tells.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
 }
-} // namespace
 
-namespace HalvoPrivate
-{
 void ensureResourcesRegistered()
 {
     static const bool registered = [] {
@@ -224,17 +225,7 @@ bool saveDocumentFile(const QDomDocument &doc, const QString &filename, const QS
         QDir().mkpath(QFileInfo(path).absolutePath());
     }
 
-    QSaveFile file(path);
-    if (path.isEmpty() || resource || !file.open(QIODevice::WriteOnly)) {
-        qCCritical(ORNEL_LOG) << "Could not write to" << filename;
-        return false;
-    }
-
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    doc.save(stream, 1);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    if (path.isEmpty() || resource || !writeTextFile(path, doc.toString(1))) {
         qCCritical(ORNEL_LOG) << "Could not write to" << filename;
         return false;
     }
@@ -336,7 +327,7 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
         return files.at(best);
     }
     doc = migrated;
-    writeText(localFile, doc);
+    writeTextFile(localFile, doc);
     return localFile;
 }
 

@@ -17,6 +17,10 @@ namespace HalvoPrivate
 // after this, even when the library was linked statically.
 ORNEL_TESTS_EXPORT void ensureResourcesRegistered();
 
+// Atomic, so that a crash or a full disk never leaves half a file: the old
+// file stays as it was unless the whole text was written.
+ORNEL_TESTS_EXPORT bool writeTextFile(const QString &path, const QString &text);
+
 ORNEL_TESTS_EXPORT QString readDocumentFile(const QString &filename, const QString &componentName);
 // Replaces the file atomically; a failed write leaves the old file as it was.
 ORNEL_TESTS_EXPORT bool saveDocumentFile(const QDomDocument &doc, const QString &filename,

@@ -12,6 +12,8 @@
 #include <QString>
 
 class OrnelClient;
+class OrnelFactory;
+class QDomDocument;
 class QWidget;
 
 namespace HalvoPrivate
@@ -39,6 +41,10 @@ private:
     Q_DISABLE_COPY(ToolBarSeparatorBatch)
 };
 
+// The shortcuts dialog (shortcuts) for the collections of every client of
+// the factory; returns once the user has closed it.
+ORNEL_TESTS_EXPORT void showShortcutsDialog(OrnelFactory *factory);
+
 }
 
 // Shortcut schemes (shortcuts): which scheme is in use and where its files
@@ -49,6 +55,11 @@ namespace VelShortcutSchemes
 ORNEL_TESTS_EXPORT QString currentShortcutSchemeName();
 ORNEL_TESTS_EXPORT QString shortcutSchemeFileName(const QString &componentName, const QString &schemeName);
 ORNEL_TESTS_EXPORT QString applicationShortcutSchemeFileName(const QString &schemeName);
+// The file a component takes the scheme from: its own, else the
+// application's; empty when there is neither.
+ORNEL_TESTS_EXPORT QString shortcutSchemeFileFor(const QString &componentName, const QString &schemeName);
+// False, with a warning, when the file cannot be read or is no XML document.
+ORNEL_TESTS_EXPORT bool readShortcutSchemeFile(const QString &path, QDomDocument *document);
 }
 
 #endif

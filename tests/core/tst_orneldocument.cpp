@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "ornelclient.h"
 #include "orneldocument_p.h"
 #include "ornelfactory.h"
@@ -11,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace
 {
@@ -61,29 +60,6 @@ QStringList childTags(const QDomElement &parent)
     }
     return tags;
 }
-
-// Makes every write beyond a few bytes fail, as a full disk would.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 const QByteArray s_installedV5 = R"(<!DOCTYPE gui SYSTEM "brelgui.dtd">
 <gui name="app" version="5">

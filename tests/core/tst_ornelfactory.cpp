@@ -48,6 +48,7 @@ private Q_SLOTS:
     void documentShortcutReplacesActiveOnly();
     void schemeFilesGiveShortcutsAndDefaults();
     void schemeWithoutFileLeavesNoShortcuts();
+    void damagedSchemeFileChangesNoShortcut();
     void actionPropertiesAreConverted();
     void pluggedActionListGetsItsShortcuts();
     void refreshReadsTheDocumentAgain();
@@ -295,6 +296,29 @@ void TstOrnelFactory::schemeWithoutFileLeavesNoShortcuts()
     w.factory->changeShortcutScheme(QStringLiteral("Nowhere"));
     QVERIFY(save->shortcuts().isEmpty());
     QVERIFY(shortcutsProperty(save, "defaultShortcuts").isEmpty());
+    w.factory->removeClient(&client);
+}
+
+void TstOrnelFactory::damagedSchemeFileChangesNoShortcut()
+{
+    TestClient client(menuDoc(QStringLiteral("c"), QStringLiteral("<Action name=\"save\"/>")), {QStringLiteral("save")});
+    client.setComponentName(QStringLiteral("factorycomponent"), QString());
+    QAction *save = client.action(QStringLiteral("save"));
+    VelActionCollection::setDefaultShortcut(save, QKeySequence(QStringLiteral("Ctrl+S")));
+    const QString file = VelShortcutSchemes::writableShortcutSchemeFileName(client.componentName(), QStringLiteral("Torn"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("<gui><ActionProperties><Action name=\"save\" shortcut=\"Ctrl+M\"/></Action");
+    out.close();
+    createdFiles << file;
+
+    TestWindow w;
+    w.factory->addClient(&client);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Shortcut scheme file .* is no XML document")));
+    w.factory->changeShortcutScheme(QStringLiteral("Torn"));
+    QCOMPARE(save->shortcuts(), keys("Ctrl+S"));
+    QCOMPARE(shortcutsProperty(save, "defaultShortcuts"), keys("Ctrl+S"));
     w.factory->removeClient(&client);
 }
 
