@@ -44,7 +44,6 @@ private:
 // The shortcuts dialog (shortcuts) for the collections of every client of
 // the factory; returns once the user has closed it.
 ORNEL_TESTS_EXPORT void showShortcutsDialog(OrnelFactory *factory);
-
 }
 
 // Shortcut schemes (shortcuts): which scheme is in use and where its files

@@ -186,5 +186,4 @@ bool saveShortcutScheme(const QList<VelActionCollection *> &collections, const Q
     }
     return true;
 }
-
 }

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 namespace
 {
 const QString s_component = QStringLiteral("orneldocumenttest");

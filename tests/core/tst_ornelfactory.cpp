@@ -301,11 +301,13 @@ void TstOrnelFactory::schemeWithoutFileLeavesNoShortcuts()
 
 void TstOrnelFactory::damagedSchemeFileChangesNoShortcut()
 {
-    TestClient client(menuDoc(QStringLiteral("c"), QStringLiteral("<Action name=\"save\"/>")), {QStringLiteral("save")});
+    TestClient client(menuDoc(QStringLiteral("c"), QStringLiteral("<Action name=\"save\"/>")),
+                      {QStringLiteral("save")});
     client.setComponentName(QStringLiteral("factorycomponent"), QString());
     QAction *save = client.action(QStringLiteral("save"));
     VelActionCollection::setDefaultShortcut(save, QKeySequence(QStringLiteral("Ctrl+S")));
-    const QString file = VelShortcutSchemes::writableShortcutSchemeFileName(client.componentName(), QStringLiteral("Torn"));
+    const QString file =
+        VelShortcutSchemes::writableShortcutSchemeFileName(client.componentName(), QStringLiteral("Torn"));
     QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
@@ -315,7 +317,8 @@ void TstOrnelFactory::damagedSchemeFileChangesNoShortcut()
 
     TestWindow w;
     w.factory->addClient(&client);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Shortcut scheme file .* is no XML document")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("Shortcut scheme file .* is no XML document")));
     w.factory->changeShortcutScheme(QStringLiteral("Torn"));
     QCOMPARE(save->shortcuts(), keys("Ctrl+S"));
     QCOMPARE(shortcutsProperty(save, "defaultShortcuts"), keys("Ctrl+S"));

@@ -60,8 +60,10 @@ void TstVelShortcutSchemes::cleanupTestCase()
 
 void TstVelShortcutSchemes::cleanup()
 {
-    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/comp")).removeRecursively();
-    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/other")).removeRecursively();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/comp"))
+        .removeRecursively();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/other"))
+        .removeRecursively();
     for (const QString &file : std::as_const(created)) {
         QFile::remove(file);
     }
@@ -176,7 +178,8 @@ void TstVelShortcutSchemes::savedSchemeHoldsEachComponentsShortcuts()
     OrnelClient second;
     second.setComponentName(QStringLiteral("other"), QStringLiteral("Other"));
     VelActionCollection *a = first.actionCollection();
-    a->addAction(QStringLiteral("with_two"))->setShortcuts({QKeySequence(QStringLiteral("Ctrl+A")), QKeySequence(QStringLiteral("Alt+B"))});
+    a->addAction(QStringLiteral("with_two"))
+        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+A")), QKeySequence(QStringLiteral("Alt+B"))});
     a->addAction(QStringLiteral("without"));
     second.actionCollection()->addAction(QStringLiteral("theirs"))->setShortcut(QKeySequence(QStringLiteral("F5")));
     VelActionCollection loose(nullptr, QStringLiteral("loose"));
@@ -184,7 +187,8 @@ void TstVelShortcutSchemes::savedSchemeHoldsEachComponentsShortcuts()
 
     QVERIFY(VelShortcutSchemes::saveShortcutScheme({a, &loose, second.actionCollection()}, QStringLiteral("Mine")));
 
-    const QString path = VelShortcutSchemes::writableShortcutSchemeFileName(QStringLiteral("comp"), QStringLiteral("Mine"));
+    const QString path =
+        VelShortcutSchemes::writableShortcutSchemeFileName(QStringLiteral("comp"), QStringLiteral("Mine"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
@@ -196,7 +200,8 @@ void TstVelShortcutSchemes::savedSchemeHoldsEachComponentsShortcuts()
     QCOMPARE(mine.documentElement().tagName(), QStringLiteral("gui"));
     QCOMPARE(mine.documentElement().attribute(QStringLiteral("version")), QStringLiteral("1"));
     QCOMPARE(mine.documentElement().attribute(QStringLiteral("name")), QStringLiteral("comp"));
-    const QDomElement withTwo = mine.documentElement().firstChildElement(QStringLiteral("ActionProperties")).firstChildElement();
+    const QDomElement withTwo =
+        mine.documentElement().firstChildElement(QStringLiteral("ActionProperties")).firstChildElement();
     QCOMPARE(withTwo.tagName(), QStringLiteral("Action"));
     QCOMPARE(withTwo.attribute(QStringLiteral("name")), QStringLiteral("with_two"));
     QCOMPARE(withTwo.attribute(QStringLiteral("shortcut")), QStringLiteral("Ctrl+A; Alt+B"));
@@ -213,7 +218,8 @@ void TstVelShortcutSchemes::savedSchemeHoldsEachComponentsShortcuts()
 
 void TstVelShortcutSchemes::componentWithoutShortcutsLosesItsSchemeFile()
 {
-    const QString path = VelShortcutSchemes::writableShortcutSchemeFileName(QStringLiteral("comp"), QStringLiteral("Bare"));
+    const QString path =
+        VelShortcutSchemes::writableShortcutSchemeFileName(QStringLiteral("comp"), QStringLiteral("Bare"));
     created << touch(path);
     OrnelClient client;
     client.setComponentName(QStringLiteral("comp"), QStringLiteral("Comp"));
@@ -224,7 +230,8 @@ void TstVelShortcutSchemes::componentWithoutShortcutsLosesItsSchemeFile()
 
 void TstVelShortcutSchemes::failedSchemeWriteKeepsTheOldFile()
 {
-    const QString path = VelShortcutSchemes::writableShortcutSchemeFileName(QStringLiteral("comp"), QStringLiteral("Full"));
+    const QString path =
+        VelShortcutSchemes::writableShortcutSchemeFileName(QStringLiteral("comp"), QStringLiteral("Full"));
     created << touch(path);
     QFile old(path);
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -234,7 +241,9 @@ void TstVelShortcutSchemes::failedSchemeWriteKeepsTheOldFile()
     OrnelClient client;
     client.setComponentName(QStringLiteral("comp"), QStringLiteral("Comp"));
     for (int i = 0; i < 200; ++i) {
-        client.actionCollection()->addAction(QStringLiteral("action_%1").arg(i))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+        client.actionCollection()
+            ->addAction(QStringLiteral("action_%1").arg(i))
+            ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
     }
     bool saved = true;
     {
@@ -247,12 +256,14 @@ void TstVelShortcutSchemes::failedSchemeWriteKeepsTheOldFile()
     QVERIFY(!saved);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), before);
-    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Full")});
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Full")});
 }
 
 void TstVelShortcutSchemes::damagedSchemeFileIsNotRead()
 {
-    const QString path = VelShortcutSchemes::writableShortcutSchemeFileName(QStringLiteral("comp"), QStringLiteral("Broken"));
+    const QString path =
+        VelShortcutSchemes::writableShortcutSchemeFileName(QStringLiteral("comp"), QStringLiteral("Broken"));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
