@@ -2,6 +2,7 @@
 #include "velconfig_p.h"
 
 #include "ornel_debug_p.h"
+#include "ornel_paths_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +39,15 @@ using namespace HalvoPrivate;
     false, and the changes stay pending for the next attempt. A damaged file
     (not text, or not parseable INI) is read as empty with a warning; before
     a new file is written in its place the damaged one is renamed to
-    "<file>.corrupt", so nothing the user had is thrown away.
+    "<file>.corrupt", so nothing the user had is thrown away. A file that
+    cannot be read, or a link to a file that is no configuration, is never
+    replaced: sync() fails and says why. Writers in several processes take
+    turns through a lock file; one that cannot get the lock in time keeps
+    its changes pending and reports failure.
+
+    A relative file name must stay inside its location: a name with a ".."
+    step (or a NUL) is refused with a warning, and the configuration then
+    has no file.
 
     In the files, group names are INI sections and nested groups are joined
     by '/'. The unnamed group is the section "[General]", so a group that is
@@ -79,10 +88,16 @@ static QStringList systemCopies(QStandardPaths::StandardLocation type, const QSt
 void VelConfigPrivate::open()
 {
     const bool absolute = QDir::isAbsolutePath(fileName);
-    const QString path = absolute
-        ? fileName
-        : QStandardPaths::writableLocation(locationType) + QLatin1Char('/') + fileName;
-    user = std::make_unique<ConfigFile>(QDir::cleanPath(path), true);
+    const QString folder = QStandardPaths::writableLocation(locationType);
+    const QString path = absolute ? fileName : pathInside(folder, fileName, "configuration name");
+    if (path.isEmpty() || path.contains(QChar(0))) {
+        // No file then: entries live in memory and sync() reports failure.
+        if (absolute)
+            qCWarning(ORNEL_LOG) << "Refusing the configuration file" << fileName << "- a file name cannot hold NUL";
+        user = std::make_unique<ConfigFile>(QString(), false);
+    } else {
+        user = std::make_unique<ConfigFile>(QDir::cleanPath(path), true);
+    }
     user->load();
 
     systemFiles.clear();
@@ -365,7 +380,9 @@ static QString applicationBaseName()
     QString name = QCoreApplication::applicationName();
     if (name.isEmpty())
         name = QStringLiteral("ornel");
+    // The name becomes a file name in a folder of its own.
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QChar(0), QLatin1Char('_'));
     return name;
 }
 

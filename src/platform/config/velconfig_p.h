@@ -21,6 +21,14 @@ namespace HalvoPrivate
 ORNEL_TESTS_EXPORT QString encodeConfigName(QStringView name);
 ORNEL_TESTS_EXPORT QString decodeConfigName(QStringView encoded);
 
+// Puts U+FFFD in place of each UTF-16 surrogate that has no partner: the
+// files hold UTF-8, which cannot spell one. Returns whether it did.
+bool repairLoneSurrogates(QString &text);
+
+// How long a write waits for another process to release the file's lock
+// before it gives up and reports failure; tests shorten it.
+ORNEL_TESTS_EXPORT void setConfigLockWait(int milliseconds);
+
 // "true", "yes", "on", "1" and their opposites, as people write them by hand.
 std::optional<bool> parseConfigBool(QStringView text);
 

@@ -34,18 +34,38 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
 using namespace HalvoPrivate;
 
+bool HalvoPrivate::repairLoneSurrogates(QString &text)
+{
+    bool repaired = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            text[i] = QChar::ReplacementCharacter;
+            repaired = true;
+        }
+    }
+    return repaired;
+}
+
 QString HalvoPrivate::encodeConfigName(QStringView name)
 {
     if (name.isEmpty())
         return QStringLiteral("%00");
+    // The file holds UTF-8, where a lone surrogate has no spelling; reading
+    // and writing must both find the name as it is stored.
+    QString repaired = name.toString();
+    repairLoneSurrogates(repaired);
     QString result;
     result.reserve(name.size());
-    for (const QChar c : name) {
+    for (const QChar c : std::as_const(repaired)) {
         if (c == QLatin1Char('%'))
             result += QLatin1String("%25");
         else if (c == QLatin1Char('/'))
@@ -103,6 +123,31 @@ namespace
 
 enum class FileState { Missing, Good, Unreadable, Damaged };
 
+// QSettings lets a quoted value run on over line ends. Nothing it writes
+// does that (it escapes line breaks), so a quote still open at the end of
+// a line is damage, and the lines it would swallow must not be rewritten
+// away. The scan follows QSettings' own line reading: a backslash escapes
+// the next character, ';' outside quotes begins a comment.
+bool hasRunawayQuote(QByteArrayView text)
+{
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r') {
+            if (inQuotes)
+                return true;
+        } else if (c == '\\') {
+            ++i; // an escaped line end is a continuation, not an open quote
+        } else if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (c == ';' && !inQuotes) {
+            while (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '\r')
+                ++i;
+        }
+    }
+    return inQuotes;
+}
+
 // QSettings reads almost anything without complaint; text that is not UTF-8,
 // or holds NUL bytes, is no INI file and would be mangled by a rewrite.
 FileState inspect(const QString &path)
@@ -121,7 +166,7 @@ FileState inspect(const QString &path)
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
     Q_UNUSED(text)
-    if (decoder.hasError())
+    if (decoder.hasError() || hasRunawayQuote(bytes))
         return FileState::Damaged;
     // QSettings reports a format error only when it parses; an unchanged file
     // is answered from its cache. Remember what it said about this version.
@@ -335,6 +380,33 @@ void ConfigFile::removeGroup(const QString &groupPath)
         m_pendingGroupRemovals.append(groupPath);
 }
 
+// Reads a file from the disk, never from QSettings' cache. QSettings takes
+// a file whose size and time stamp it has seen before as unchanged, and
+// time stamps are coarse: a change of the same size made by another
+// process within one tick would go unseen, and writing on top of the old
+// contents would lose it. So for the reading the file gets a time stamp
+// this process has never used, and then its own back.
+static bool readUncached(const QString &path, QMap<QString, ConfigFile::Entries> *found)
+{
+    static qint64 readings = 0;
+    const QDateTime modified = QFileInfo(path).lastModified();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    // Where time stamps cannot be set the reading is less certain, but still made.
+    const bool moved =
+        file.setFileTime(QDateTime::fromMSecsSinceEpoch(++readings, Qt::UTC), QFileDevice::FileModificationTime);
+    {
+        const QSettings settings(path, QSettings::IniFormat);
+        if (settings.status() != QSettings::NoError)
+            return false;
+        *found = readAll(settings);
+    }
+    if (moved)
+        file.setFileTime(modified, QFileDevice::FileModificationTime);
+    return true;
+}
+
 // Writes the file as it is on disk with the pending changes applied to
 // staging, and gives back what it meant to write.
 bool ConfigFile::stage(const QString &target, bool mergeDisk, const QString &staging, QMap<QString, Entries> *meant) const
@@ -343,10 +415,15 @@ bool ConfigFile::stage(const QString &target, bool mergeDisk, const QString &sta
     {
         QSettings out(staging, QSettings::IniFormat);
         if (mergeDisk) {
-            const QSettings current(target, QSettings::IniFormat);
-            const QStringList keys = current.allKeys();
-            for (const QString &key : keys)
-                out.setValue(key, current.value(key));
+            QMap<QString, Entries> current;
+            if (!readUncached(target, &current)) {
+                qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- cannot read it again";
+                return false;
+            }
+            for (auto group = current.cbegin(); group != current.cend(); ++group) {
+                for (auto entry = group->cbegin(); entry != group->cend(); ++entry)
+                    out.setValue(settingsKey(group.key(), entry.key()), entry.value());
+            }
         }
         for (const QString &group : std::as_const(m_pendingGroupRemovals))
             removeOnly(out, group, false);
@@ -389,26 +466,42 @@ static void syncFolder(const QString &folder)
 #endif
 }
 
-// Reads staging back from the disk. QSettings answers an unchanged file
-// out of its cache, so the time stamp is moved for the reading and then
-// put back.
-static bool readBack(const QString &staging, QMap<QString, ConfigFile::Entries> *found)
+namespace
 {
-    const QDateTime written = QFileInfo(staging).lastModified();
-    QFile file(staging);
-    if (!file.open(QIODevice::ReadWrite))
-        return false;
-    // Where time stamps cannot be set the check is weaker, but still made.
-    const bool moved = file.setFileTime(written.addSecs(-2), QFileDevice::FileModificationTime);
-    {
-        const QSettings check(staging, QSettings::IniFormat);
-        if (check.status() != QSettings::NoError)
-            return false;
-        *found = readAll(check);
+
+int lockWaitMs = 10000;
+
+// Staging files are "<file>.new<pid>", and QSettings locks them with
+// "<file>.new<pid>.lock". A writer killed between staging and renaming
+// leaves both behind; under the file's lock nobody else is staging, so the
+// leftovers of processes that are gone can go.
+void removeDeadWritersLeftovers(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString prefix = info.fileName() + QLatin1String(".new");
+    QDir dir = info.absoluteDir();
+    const QStringList names = dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        QStringView pidText = QStringView(name).mid(prefix.size());
+        if (pidText.endsWith(u".lock"))
+            pidText.chop(5);
+        bool ok = false;
+        const qint64 pid = pidText.toLongLong(&ok);
+        if (!ok || pid <= 0 || pid == QCoreApplication::applicationPid())
+            continue;
+#ifdef Q_OS_UNIX
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+#endif
+        dir.remove(name);
     }
-    if (moved)
-        file.setFileTime(written, QFileDevice::FileModificationTime);
-    return true;
+}
+
+} // namespace
+
+void HalvoPrivate::setConfigLockWait(int milliseconds)
+{
+    lockWaitMs = milliseconds;
 }
 
 bool ConfigFile::write()
@@ -418,9 +511,12 @@ bool ConfigFile::write()
     if (!m_writable)
         return false;
 
-    // Through a link, the file it points at is replaced, as editors do.
+    // Through a link, the file it points at is replaced, as editors do; but
+    // only while it is a configuration file: what the user linked to is
+    // theirs, and never renamed aside.
     const QFileInfo link(m_path);
-    const QString target = link.isSymLink() ? link.symLinkTarget() : m_path;
+    const bool linked = link.isSymLink();
+    const QString target = linked ? link.symLinkTarget() : m_path;
     const QFileInfo info(target);
     if (!QDir().mkpath(info.absolutePath())) {
         qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- cannot create its folder";
@@ -433,15 +529,36 @@ bool ConfigFile::write()
         return false;
     }
     // Keeps other processes that write the same file out of the window
-    // between reading it and replacing it.
+    // between reading it and replacing it. Writing without it would lose
+    // their entries, so a writer that cannot get it gives up and keeps its
+    // changes for the next sync. The lock of a writer that died is taken
+    // over at once (QLockFile checks whether its process still runs); the
+    // stale time only covers a holder that hangs.
     QLockFile lock(target + QLatin1String(".lock"));
-    lock.setStaleLockTime(10000);
-    const bool locked = lock.tryLock(5000);
-    Q_UNUSED(locked)
+    lock.setStaleLockTime(qMax(30000, 3 * lockWaitMs));
+    if (!lock.tryLock(lockWaitMs)) {
+        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path
+                             << "- another process holds its lock" << lock.fileName();
+        return false;
+    }
+    removeDeadWritersLeftovers(target);
 
     const FileState state = inspect(target);
-    if (state == FileState::Damaged && !moveAside(target))
+    if (state == FileState::Unreadable) {
+        // Without its contents, a new file would hold the new entries alone.
+        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path
+                             << "- it exists but cannot be read; leaving it as it is";
         return false;
+    }
+    if (state == FileState::Damaged) {
+        if (linked) {
+            qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- it links to" << target
+                                 << "which is no configuration file; leaving it as it is";
+            return false;
+        }
+        if (!moveAside(target))
+            return false;
+    }
 
     const QString staging = target + QLatin1String(".new") + QString::number(QCoreApplication::applicationPid());
     QMap<QString, Entries> meant;
@@ -450,13 +567,15 @@ bool ConfigFile::write()
         QFile::remove(staging);
         return false;
     }
-    if (!readBack(staging, &found) || !sameContents(meant, found)) {
+    if (!readUncached(staging, &found) || !sameContents(meant, found)) {
         qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path
                              << "- the new contents did not reach the disk completely";
         QFile::remove(staging);
         return false;
     }
-    if (info.exists())
+    // A replaced file keeps its permissions; a new one (also in place of a
+    // damaged file just kept aside) has the user's usual ones.
+    if (state == FileState::Good)
         QFile::setPermissions(staging, QFile::permissions(target));
     // std::rename replaces the old file in one step, which QFile::rename does not.
     if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(target).constData()) != 0) {

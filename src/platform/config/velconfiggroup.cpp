@@ -31,6 +31,11 @@ using namespace HalvoPrivate;
     numbers for lists, sizes, points ("w,h", "x,y") and rectangles
     ("x,y,w,h").
 
+    Files hold UTF-8 text, which has no spelling for a lone UTF-16
+    surrogate: writeEntry() stores such a value with U+FFFD in place of the
+    surrogate and logs a warning, so that one bad value never keeps the
+    others from reaching the disk.
+
     deleteEntry() and revertToDefault() both remove the entry from the file
     that the flags select (the user's own, or with VelConfigBase::Global the
     global settings), so that a default beneath it applies again; they take
@@ -357,10 +362,55 @@ QVariantList VelConfigGroup::readEntry(QAnyStringView key, const QVariantList &a
     return stored;
 }
 
+namespace
+{
+// Text values go into the file as UTF-8; what UTF-8 cannot hold would come
+// back different, and the check after writing would then refuse the whole
+// file at every sync. Other values are stored in a form that keeps them.
+bool repairText(QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QString: {
+        QString text = value.toString();
+        if (!repairLoneSurrogates(text))
+            return false;
+        value = text;
+        return true;
+    }
+    case QMetaType::QStringList: {
+        QStringList list = value.toStringList();
+        bool repaired = false;
+        for (QString &text : list)
+            repaired = repairLoneSurrogates(text) || repaired;
+        if (repaired)
+            value = list;
+        return repaired;
+    }
+    case QMetaType::QVariantList: {
+        QVariantList list = value.toList();
+        bool repaired = false;
+        for (QVariant &item : list)
+            repaired = repairText(item) || repaired;
+        if (repaired)
+            value = list;
+        return repaired;
+    }
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void VelConfigGroup::writeEntry(QAnyStringView key, const QVariant &value, WriteConfigFlags flags)
 {
-    if (VelConfigPrivate *c = d->writableConfig("writeEntry"))
-        c->write(d->path, encodeConfigName(key.toString()), value, flags);
+    VelConfigPrivate *c = d->writableConfig("writeEntry");
+    if (!c)
+        return;
+    QVariant stored = value;
+    if (repairText(stored))
+        qCWarning(ORNEL_LOG) << "writeEntry: the value of" << key.toString() << "in group" << d->name
+                             << "holds a lone UTF-16 surrogate, which a file cannot hold; stored U+FFFD in its place";
+    c->write(d->path, encodeConfigName(key.toString()), stored, flags);
 }
 
 void VelConfigGroup::writeEntry(QAnyStringView key, const QString &value, WriteConfigFlags flags)

@@ -3,14 +3,20 @@
 
 #include "filesizelimit.h"
 #include "velconfig.h"
+#include "velconfig_p.h"
 #include "velconfiggroup.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -41,6 +47,13 @@ private Q_SLOTS:
     void directoryInPlaceOfTheFileIsReadAsEmptyAndNotWritten();
     void locationThatCannotBeCreatedFailsSync();
     void incompleteWriteLeavesTheOldFileIntact();
+    void fileThatCannotBeReadIsNeverReplaced();
+    void linkToAFileThatIsNoConfigurationIsLeftAlone();
+    void valueAFileCannotHoldIsRepairedAndBlocksNothing();
+    void writerNeverWritesWithoutTheLock();
+    void lockOfAKilledWriterIsTakenOver();
+    void leftoversOfKilledWritersAreRemoved();
+    void configurationNamesStayInTheirFolder();
 
 private:
     QString userFile() const
@@ -66,7 +79,7 @@ void tst_VelConfigFailures::initTestCase()
 void tst_VelConfigFailures::cleanup()
 {
     const QDir dir = QFileInfo(userFile()).absoluteDir();
-    const QStringList leftovers = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList leftovers = dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &name : leftovers) {
         QFileInfo info(dir.filePath(name));
         if (info.isDir())
@@ -82,6 +95,8 @@ void tst_VelConfigFailures::damagedFileIsReadAsEmptyAndKeptAsideOnWrite_data()
     QTest::newRow("broken section header") << QStringLiteral("config-damaged-section.ini");
     QTest::newRow("binary bytes") << QStringLiteral("config-binary.ini");
     QTest::newRow("not UTF-8") << QStringLiteral("config-not-utf8.ini");
+    // The open quote would swallow the two entries after it.
+    QTest::newRow("unterminated quote") << QStringLiteral("config-unterminated-quote.ini");
 }
 
 void tst_VelConfigFailures::damagedFileIsReadAsEmptyAndKeptAsideOnWrite()
@@ -108,6 +123,10 @@ void tst_VelConfigFailures::damagedFileIsReadAsEmptyAndKeptAsideOnWrite()
         QVERIFY(config.sync());
     }
     QCOMPARE(contents(userFile() + QLatin1String(".corrupt")), original);
+    // The new file is the user's own, not a copy of the permissions of the
+    // file that was moved away.
+    const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner;
+    QCOMPARE(QFile::permissions(userFile()) & readWrite, readWrite);
     const VelConfig config;
     QCOMPARE(config.group("Shortcuts").keyList(), QStringList{QStringLiteral("file_save")});
 }
@@ -183,6 +202,181 @@ void tst_VelConfigFailures::incompleteWriteLeavesTheOldFileIntact()
     const VelConfig reread(m_scratch.filePath(QStringLiteral("copy")), VelConfig::SimpleConfig);
     QCOMPARE(reread.group("Shortcuts").readEntry("long", QString()).size(), 20000);
     QCOMPARE(reread.group("Shortcuts").readEntry("file_open", QString()), QStringLiteral("Ctrl+O"));
+}
+
+void tst_VelConfigFailures::fileThatCannotBeReadIsNeverReplaced()
+{
+    // Reading a named pipe would block; to the store it is a file it cannot read.
+    QCOMPARE(::mkfifo(QFile::encodeName(userFile()).constData(), 0600), 0);
+    {
+        expectWarning("Cannot read configuration file .* reading it as empty");
+        VelConfig config;
+        config.group("General").writeEntry("Key", 1);
+        expectWarning("Could not write configuration file .* cannot be read; leaving it as it is");
+        QVERIFY(!config.sync());
+        expectWarning("Cannot read configuration file");
+        config.markAsClean();
+    }
+    const QFileInfo info(userFile());
+    QVERIFY(info.exists() && !info.isFile());
+}
+
+void tst_VelConfigFailures::linkToAFileThatIsNoConfigurationIsLeftAlone()
+{
+    const QString target = m_scratch.filePath(QStringLiteral("picture.png"));
+    const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(picture);
+    }
+    QVERIFY(QFile::link(target, userFile()));
+    {
+        expectWarning("is damaged - reading it as empty");
+        VelConfig config;
+        config.group("General").writeEntry("Key", 1);
+        expectWarning("Could not write configuration file .* which is no configuration file; leaving it as it is");
+        QVERIFY(!config.sync());
+        expectWarning("is damaged - reading it as empty");
+        config.markAsClean();
+    }
+    QCOMPARE(contents(target), picture);
+    QCOMPARE(QDir(m_scratch.path()).entryList({QStringLiteral("picture.png*")}, QDir::Files),
+             QStringList{QStringLiteral("picture.png")});
+    QVERIFY(QFileInfo(userFile()).isSymLink());
+    QFile::remove(target);
+}
+
+void tst_VelConfigFailures::valueAFileCannotHoldIsRepairedAndBlocksNothing()
+{
+    const QString lone = QStringLiteral("left ") + QChar(0xd800) + QStringLiteral(" right");
+    const QString repaired = QStringLiteral("left ") + QChar(QChar::ReplacementCharacter) + QStringLiteral(" right");
+    const QString pair = QStringLiteral("clef ") + QChar(0xd834) + QChar(0xdd1e);
+    {
+        VelConfig config;
+        VelConfigGroup group = config.group("General");
+        expectWarning("holds a lone UTF-16 surrogate");
+        group.writeEntry("bad", lone);
+        expectWarning("holds a lone UTF-16 surrogate");
+        group.writeEntry("bad list", QStringList{QStringLiteral("fine"), lone});
+        group.writeEntry("pair", pair);
+        group.writeEntry(QString(QChar(0xdc00)), 3);
+        QVERIFY(config.sync());
+        group.writeEntry("later", 2);
+        QVERIFY(config.sync());
+    }
+    const VelConfig config;
+    const VelConfigGroup group = config.group("General");
+    QCOMPARE(group.readEntry("bad", QString()), repaired);
+    QCOMPARE(group.readEntry("bad list", QStringList()), (QStringList{QStringLiteral("fine"), repaired}));
+    QCOMPARE(group.readEntry("pair", QString()), pair);
+    QCOMPARE(group.readEntry("later", 0), 2);
+    // A key is found under the same repaired name it was stored under.
+    QCOMPARE(group.readEntry(QString(QChar(0xdc00)), 0), 3);
+}
+
+void tst_VelConfigFailures::writerNeverWritesWithoutTheLock()
+{
+    struct LockWait {
+        LockWait() { HalvoPrivate::setConfigLockWait(200); }
+        ~LockWait() { HalvoPrivate::setConfigLockWait(10000); }
+    } shortWait;
+    {
+        VelConfig config;
+        config.group("Shortcuts").writeEntry("Theirs", 1);
+        QVERIFY(config.sync());
+    }
+    QLockFile otherWriter(userFile() + QLatin1String(".lock"));
+    QVERIFY(otherWriter.tryLock(0));
+
+    VelConfig config;
+    config.group("Shortcuts").writeEntry("Mine", 2);
+    expectWarning("Could not write configuration file .* another process holds its lock");
+    QVERIFY(!config.sync());
+    QVERIFY(config.isDirty());
+
+    // What the other writer stores meanwhile is kept when the lock is free.
+    {
+        QFile other(userFile());
+        QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        other.write("[Shortcuts]\nTheirs=3\n");
+    }
+    otherWriter.unlock();
+    QVERIFY(config.sync());
+    const VelConfig reread;
+    QCOMPARE(reread.group("Shortcuts").readEntry("Theirs", 0), 3);
+    QCOMPARE(reread.group("Shortcuts").readEntry("Mine", 0), 2);
+}
+
+void tst_VelConfigFailures::lockOfAKilledWriterIsTakenOver()
+{
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Dies holding the lock, as a writer killed in the middle would.
+        QLockFile lock(userFile() + QLatin1String(".lock"));
+        lock.tryLock(0);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(QFile::exists(userFile() + QLatin1String(".lock")));
+
+    VelConfig config;
+    config.group("General").writeEntry("Key", 1);
+    QVERIFY(config.sync());
+    QVERIFY(!QFile::exists(userFile() + QLatin1String(".lock")));
+}
+
+void tst_VelConfigFailures::leftoversOfKilledWritersAreRemoved()
+{
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    const QString dead = userFile() + QLatin1String(".new") + QString::number(child);
+    // The first process always runs: its staging file may be in use.
+    const QString running = userFile() + QLatin1String(".new1");
+    for (const QString &path : {dead, dead + QLatin1String(".lock"), running}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nhalf=");
+    }
+
+    VelConfig config;
+    config.group("General").writeEntry("Key", 1);
+    QVERIFY(config.sync());
+    QVERIFY(!QFile::exists(dead));
+    QVERIFY(!QFile::exists(dead + QLatin1String(".lock")));
+    QVERIFY(QFile::exists(running));
+}
+
+void tst_VelConfigFailures::configurationNamesStayInTheirFolder()
+{
+    const QString outside = QFileInfo(userFile()).absolutePath() + QLatin1String("/../escaperc");
+    {
+        expectWarning("Refusing the configuration name .*\\.\\./escaperc");
+        VelConfig config(QStringLiteral("sub/../../escaperc"));
+        config.group("General").writeEntry("Key", 1);
+        QCOMPARE(config.group("General").readEntry("Key", 0), 1);
+        QVERIFY(!config.sync());
+        config.markAsClean();
+    }
+    QVERIFY(!QFile::exists(outside));
+
+    // A NUL cannot be part of a file name; the application name loses it.
+    const QString appName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("nul") + QChar(0) + QStringLiteral("app"));
+    QCOMPARE(VelConfig::mainConfigName(), QStringLiteral("nul_apprc"));
+    {
+        VelConfig config;
+        config.group("General").writeEntry("Key", 1);
+        QVERIFY(config.sync());
+    }
+    QCoreApplication::setApplicationName(appName);
+    QVERIFY(QFile::exists(QFileInfo(userFile()).absolutePath() + QLatin1String("/nul_apprc")));
 }
 
 QTEST_MAIN(tst_VelConfigFailures)

@@ -1,0 +1,28 @@
+#include "ornel_paths_p.h"
+
+#include "ornel_debug_p.h"
+
+bool HalvoPrivate::isSafePathPart(QStringView relative)
+{
+    if (relative.isEmpty() || relative.startsWith(QLatin1Char('/')) || relative.startsWith(u":/"))
+        return false;
+    if (relative.contains(QChar(0)))
+        return false;
+    // Each step must stay where it is: "a/./b" is fine, "a/../../b" is not,
+    // and neither is "a/.." which names the folder above the part.
+    for (const QStringView step : relative.tokenize(QLatin1Char('/'))) {
+        if (step == u"..")
+            return false;
+    }
+    return true;
+}
+
+QString HalvoPrivate::pathInside(const QString &folder, QStringView relative, const char *what)
+{
+    if (!isSafePathPart(relative)) {
+        qCWarning(ORNEL_LOG) << "Refusing the" << what << relative.toString()
+                             << "- names that become paths must stay inside" << folder;
+        return QString();
+    }
+    return folder + QLatin1Char('/') + relative;
+}

@@ -1,0 +1,24 @@
+// This file is not part of the Ornel API. It may change without notice.
+#ifndef ORNEL_PATHS_P_H
+#define ORNEL_PATHS_P_H
+
+#include "ornel_export_p.h"
+
+#include <QString>
+
+namespace HalvoPrivate
+{
+
+// Names from outside (application and component names, file names given
+// by callers or read from files) become parts of paths. A part that could
+// lead out of the folder it is meant for, or that no file name can hold,
+// is refused.
+ORNEL_TESTS_EXPORT bool isSafePathPart(QStringView relative);
+
+// folder + "/" + relative, or a null string (with a warning naming `what`)
+// when `relative` is not a safe part.
+ORNEL_TESTS_EXPORT QString pathInside(const QString &folder, QStringView relative, const char *what);
+
+} // namespace HalvoPrivate
+
+#endif
