@@ -537,8 +537,8 @@ bool ConfigFile::write()
     QLockFile lock(target + QLatin1String(".lock"));
     lock.setStaleLockTime(qMax(30000, 3 * lockWaitMs));
     if (!lock.tryLock(lockWaitMs)) {
-        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path
-                             << "- another process holds its lock" << lock.fileName();
+        qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- another process holds its lock"
+                             << lock.fileName();
         return false;
     }
     removeDeadWritersLeftovers(target);
