@@ -4,9 +4,12 @@
 #include "ornel_debug_p.h"
 #include "ornelfactory.h"
 #include "toolbarhandler_p.h"
+#include "velaboutdata.h"
 #include "velactioncollection.h"
 #include "velcommandbar.h"
+#include "velcommunityaddresses_p.h"
 #include "velconfiggroup.h"
+#include "velhelpmenu.h"
 #include "vellocalizedstring.h"
 #include "velmessagebox.h"
 #include "velsharedconfig.h"
@@ -56,15 +59,6 @@ const QString &commandBarActionName()
 QKeySequence commandBarShortcut()
 {
     return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I);
-}
-
-// Where the ambiguous-shortcut message sends the user; the configuration
-// may name another tracker.
-QString bugTrackerAddress()
-{
-    return VelSharedConfig::openConfig()
-        ->group(QStringLiteral("Ornel"))
-        .readEntry("BugTrackerAddress", QStringLiteral("https://bugs.halvo.org/"));
 }
 
 void collectCollections(OrnelClient *client, QList<VelActionCollection *> &out, QSet<OrnelClient *> &seen)
@@ -238,6 +232,21 @@ void OrnelWindow::createGUI(const QString &documentFile)
     menuBar()->clear();
     qDeleteAll(toolBars());
 
+    Q_D(OrnelWindow);
+    if (d->helpMenuOn) {
+        delete d->windowHelpMenu;
+        d->windowHelpMenu = new VelHelpMenu(this, VelAboutData::applicationData(), true);
+        // published by name: the standard containers document places them
+        for (VelHelpMenu::MenuId id : {VelHelpMenu::menuHelpContents, VelHelpMenu::menuWhatsThis,
+                                       VelHelpMenu::menuReportBug, VelHelpMenu::menuSwitchLanguage,
+                                       VelHelpMenu::menuAboutApplication, VelHelpMenu::menuAboutHalvo,
+                                       VelHelpMenu::menuDonate}) {
+            if (QAction *action = d->windowHelpMenu->action(id)) {
+                actionCollection()->addAction(action->objectName(), action);
+            }
+        }
+    }
+
     const QString file = documentFile.isEmpty() ? componentName() + QStringLiteral("ui.rc") : documentFile;
 
     const QString earlier = xmlFile();
@@ -395,7 +404,7 @@ void OrnelWindow::checkAmbiguousShortcuts()
                 continue;
             }
 
-            const QString address = bugTrackerAddress();
+            const QString address = HalvoPrivate::communityAddress(HalvoPrivate::CommunityAddress::BugTracker);
             // rich text because of the link: a "<" in a name or key must stay text
             const QString text =
                 veli18ndc("ornel6", "@info",

@@ -4,6 +4,7 @@
 #include "ornel_debug_p.h"
 #include "velaboutdata.h"
 #include "veldockresizelistener_p.h"
+#include "velhelpmenu.h"
 #include "vellocalizedstring.h"
 #include "velmwsessionmanager_p.h"
 #include "velsharedconfig.h"
@@ -15,14 +16,12 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 
 /*!
@@ -618,8 +617,10 @@ void VelMainWindow::setPlainCaption(const QString &caption)
 
 void VelMainWindow::appHelpActivated()
 {
-    // The Help menu object takes this over once it exists; it opens the same handbook.
-    QDesktopServices::openUrl(QUrl(QStringLiteral("help:/")));
+    if (!d->windowHelpMenu) {
+        d->windowHelpMenu = new VelHelpMenu(this, QString(), true);
+    }
+    d->windowHelpMenu->appHelpActivated();
 }
 
 bool VelMainWindow::event(QEvent *event)

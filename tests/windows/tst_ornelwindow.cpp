@@ -656,6 +656,8 @@ void tst_OrnelWindow::appliedSettingsSetTheStatusBarEntry()
 void tst_OrnelWindow::commandBarGroupsFollowTheClients()
 {
     Window window;
+    // the help menu's actions would add a group that says nothing here
+    window.setHelpMenuEnabled(false);
     window.setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar);
     Component component;
     window.guiFactory()->addClient(&component);
