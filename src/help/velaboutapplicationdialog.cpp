@@ -36,36 +36,41 @@ using namespace HalvoPrivate;
     \value HideLibraries no Components tab
 */
 
-class VelAboutApplicationDialogPrivate {
+class VelAboutApplicationDialogPrivate
+{
 public:
-  explicit VelAboutApplicationDialogPrivate(const VelAboutData &data)
-      : aboutData(data) {}
+    explicit VelAboutApplicationDialogPrivate(const VelAboutData &data)
+        : aboutData(data)
+    {
+    }
 
-  VelAboutData aboutData;
+    VelAboutData aboutData;
 };
 
-namespace {
-QIcon logoOf(const VelAboutData &aboutData) {
-  const QVariant logo = aboutData.programLogo();
-  if (logo.canConvert<QPixmap>()) {
-    const QPixmap pixmap = logo.value<QPixmap>();
-    if (!pixmap.isNull()) {
-      return QIcon(pixmap);
+namespace
+{
+QIcon logoOf(const VelAboutData &aboutData)
+{
+    const QVariant logo = aboutData.programLogo();
+    if (logo.canConvert<QPixmap>()) {
+        const QPixmap pixmap = logo.value<QPixmap>();
+        if (!pixmap.isNull()) {
+            return QIcon(pixmap);
+        }
     }
-  }
-  if (logo.canConvert<QImage>()) {
-    const QImage image = logo.value<QImage>();
-    if (!image.isNull()) {
-      return QIcon(QPixmap::fromImage(image));
+    if (logo.canConvert<QImage>()) {
+        const QImage image = logo.value<QImage>();
+        if (!image.isNull()) {
+            return QIcon(QPixmap::fromImage(image));
+        }
     }
-  }
-  if (logo.canConvert<QIcon>()) {
-    const QIcon icon = logo.value<QIcon>();
-    if (!icon.isNull()) {
-      return icon;
+    if (logo.canConvert<QIcon>()) {
+        const QIcon icon = logo.value<QIcon>();
+        if (!icon.isNull()) {
+            return icon;
+        }
     }
-  }
-  return qApp->windowIcon();
+    return qApp->windowIcon();
 }
 } // namespace
 
@@ -73,48 +78,45 @@ QIcon logoOf(const VelAboutData &aboutData) {
     Constructs the dialog for \a aboutData with every tab that has content,
     with the given \a parent.
 */
-VelAboutApplicationDialog::VelAboutApplicationDialog(
-    const VelAboutData &aboutData, QWidget *parent)
-    : VelAboutApplicationDialog(aboutData, NoOptions, parent) {}
+VelAboutApplicationDialog::VelAboutApplicationDialog(const VelAboutData &aboutData, QWidget *parent)
+    : VelAboutApplicationDialog(aboutData, NoOptions, parent)
+{
+}
 
 /*!
     Constructs the dialog for \a aboutData, leaving out the tabs \a options
     names, with the given \a parent.
 */
-VelAboutApplicationDialog::VelAboutApplicationDialog(
-    const VelAboutData &aboutData, Options options, QWidget *parent)
-    : QDialog(parent), d(new VelAboutApplicationDialogPrivate(aboutData)) {
-  setWindowTitle(veli18ndc("ornel6", "@title:window", "About %1")
-                     .subs(aboutData.displayName())
-                     .toString());
+VelAboutApplicationDialog::VelAboutApplicationDialog(const VelAboutData &aboutData, Options options, QWidget *parent)
+    : QDialog(parent)
+    , d(new VelAboutApplicationDialogPrivate(aboutData))
+{
+    setWindowTitle(veli18ndc("ornel6", "@title:window", "About %1").subs(aboutData.displayName()).toString());
 
-  QWidget *title = VelAboutPageBuilder::buildTitleWidget(
-      logoOf(aboutData), aboutData.displayName(), aboutData.version(), this);
+    QWidget *title =
+        VelAboutPageBuilder::buildTitleWidget(logoOf(aboutData), aboutData.displayName(), aboutData.version(), this);
 
-  QTabWidget *tabs = VelAboutPageBuilder::makeTabWidget(this);
-  tabs->addTab(VelAboutPageBuilder::buildAboutPage(
-                   aboutData.shortDescription(), aboutData.otherText(),
-                   aboutData.copyrightStatement(), aboutData.homepage(),
-                   aboutData.licenses(), this),
-               veli18ndc("ornel6", "@title:tab", "About").toString());
-  if (!(options & HideLibraries)) {
-    tabs->addTab(
-        VelAboutPageBuilder::buildComponentPage(aboutData.components(), this),
-        veli18ndc("ornel6", "@title:tab", "Components").toString());
-  }
-  VelAboutPageBuilder::addPeopleTabs(
-      tabs, aboutData.authors(), aboutData.customAuthorTextEnabled(),
-      aboutData.customAuthorRichText(), aboutData.bugAddress(),
-      aboutData.credits(), aboutData.translators(),
-      !(options & HideTranslators));
+    QTabWidget *tabs = VelAboutPageBuilder::makeTabWidget(this);
+    tabs->addTab(VelAboutPageBuilder::buildAboutPage(aboutData.shortDescription(), aboutData.otherText(),
+                                                     aboutData.copyrightStatement(), aboutData.homepage(),
+                                                     aboutData.licenses(), this),
+                 veli18ndc("ornel6", "@title:tab", "About").toString());
+    if (!(options & HideLibraries)) {
+        tabs->addTab(VelAboutPageBuilder::buildComponentPage(aboutData.components(), this),
+                     veli18ndc("ornel6", "@title:tab", "Components").toString());
+    }
+    VelAboutPageBuilder::addPeopleTabs(tabs, aboutData.authors(), aboutData.customAuthorTextEnabled(),
+                                       aboutData.customAuthorRichText(), aboutData.bugAddress(), aboutData.credits(),
+                                       aboutData.translators(), !(options & HideTranslators));
 
-  VelAboutPageBuilder::buildForm(title, tabs, this);
+    VelAboutPageBuilder::buildForm(title, tabs, this);
 }
 
 /*!
     Destroys the dialog; its item delegates go first, while the views and
     models they watch still exist.
 */
-VelAboutApplicationDialog::~VelAboutApplicationDialog() {
-  VelAboutPageBuilder::deleteItemDelegates(this);
+VelAboutApplicationDialog::~VelAboutApplicationDialog()
+{
+    VelAboutPageBuilder::deleteItemDelegates(this);
 }

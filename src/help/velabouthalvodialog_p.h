@@ -6,15 +6,17 @@
 
 #include <QDialog>
 
-namespace HalvoPrivate {
+namespace HalvoPrivate
+{
 
 // Who makes the framework, how to report bugs, join and support it.
-class ORNEL_TESTS_EXPORT VelAboutHalvoDialog : public QDialog {
-  Q_OBJECT
+class ORNEL_TESTS_EXPORT VelAboutHalvoDialog : public QDialog
+{
+    Q_OBJECT
 
 public:
-  explicit VelAboutHalvoDialog(QWidget *parent = nullptr);
-  ~VelAboutHalvoDialog() override;
+    explicit VelAboutHalvoDialog(QWidget *parent = nullptr);
+    ~VelAboutHalvoDialog() override;
 };
 
 } // namespace HalvoPrivate

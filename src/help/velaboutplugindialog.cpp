@@ -26,59 +26,57 @@ using namespace HalvoPrivate;
     \value HideTranslators no Translation tab
 */
 
-class VelAboutPluginDialogPrivate {
+class VelAboutPluginDialogPrivate
+{
 public:
-  explicit VelAboutPluginDialogPrivate(const VelPluginMetaData &data)
-      : pluginMetaData(data),
-        license(VelAboutLicense::byKeyword(data.license())) {}
+    explicit VelAboutPluginDialogPrivate(const VelPluginMetaData &data)
+        : pluginMetaData(data)
+        , license(VelAboutLicense::byKeyword(data.license()))
+    {
+    }
 
-  VelPluginMetaData pluginMetaData;
-  VelAboutLicense license;
+    VelPluginMetaData pluginMetaData;
+    VelAboutLicense license;
 };
 
 /*!
     Constructs the dialog for \a pluginMetaData with every tab that has
     content, with the given \a parent.
 */
-VelAboutPluginDialog::VelAboutPluginDialog(
-    const VelPluginMetaData &pluginMetaData, QWidget *parent)
-    : VelAboutPluginDialog(pluginMetaData, NoOptions, parent) {}
+VelAboutPluginDialog::VelAboutPluginDialog(const VelPluginMetaData &pluginMetaData, QWidget *parent)
+    : VelAboutPluginDialog(pluginMetaData, NoOptions, parent)
+{
+}
 
 /*!
     Constructs the dialog for \a pluginMetaData, leaving out the tabs
     \a options names, with the given \a parent.
 */
-VelAboutPluginDialog::VelAboutPluginDialog(
-    const VelPluginMetaData &pluginMetaData, Options options, QWidget *parent)
-    : QDialog(parent), d(new VelAboutPluginDialogPrivate(pluginMetaData)) {
-  const VelPluginMetaData &data = d->pluginMetaData;
-  setWindowTitle(veli18ndc("ornel6", "@title:window", "About %1")
-                     .subs(data.name())
-                     .toString());
+VelAboutPluginDialog::VelAboutPluginDialog(const VelPluginMetaData &pluginMetaData, Options options, QWidget *parent)
+    : QDialog(parent)
+    , d(new VelAboutPluginDialogPrivate(pluginMetaData))
+{
+    const VelPluginMetaData &data = d->pluginMetaData;
+    setWindowTitle(veli18ndc("ornel6", "@title:window", "About %1").subs(data.name()).toString());
 
-  const QIcon icon = data.iconName().isEmpty()
-                         ? qApp->windowIcon()
-                         : QIcon::fromTheme(data.iconName());
-  QWidget *title = VelAboutPageBuilder::buildTitleWidget(icon, data.name(),
-                                                         data.version(), this);
+    const QIcon icon = data.iconName().isEmpty() ? qApp->windowIcon() : QIcon::fromTheme(data.iconName());
+    QWidget *title = VelAboutPageBuilder::buildTitleWidget(icon, data.name(), data.version(), this);
 
-  QTabWidget *tabs = VelAboutPageBuilder::makeTabWidget(this);
-  tabs->addTab(VelAboutPageBuilder::buildAboutPage(
-                   data.description(), QString(), data.copyrightText(),
-                   data.website(), {d->license}, this),
-               veli18ndc("ornel6", "@title:tab", "About").toString());
-  // no bug address: plug-ins point to the community's tracker
-  VelAboutPageBuilder::addPeopleTabs(tabs, data.authors(), false, QString(),
-                                     QString(), data.otherContributors(),
-                                     data.translators(),
-                                     !(options & HideTranslators));
+    QTabWidget *tabs = VelAboutPageBuilder::makeTabWidget(this);
+    tabs->addTab(VelAboutPageBuilder::buildAboutPage(data.description(), QString(), data.copyrightText(),
+                                                     data.website(), {d->license}, this),
+                 veli18ndc("ornel6", "@title:tab", "About").toString());
+    // no bug address: plug-ins point to the community's tracker
+    VelAboutPageBuilder::addPeopleTabs(tabs, data.authors(), false, QString(), QString(), data.otherContributors(),
+                                       data.translators(), !(options & HideTranslators));
 
-  VelAboutPageBuilder::buildForm(title, tabs, this);
+    VelAboutPageBuilder::buildForm(title, tabs, this);
 }
 
 /*!
     Destroys the dialog; its item delegates go first.
 */
-VelAboutPluginDialog::~VelAboutPluginDialog() {
-  VelAboutPageBuilder::deleteItemDelegates(this);
+VelAboutPluginDialog::~VelAboutPluginDialog()
+{
+    VelAboutPageBuilder::deleteItemDelegates(this);
 }

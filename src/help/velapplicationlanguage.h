@@ -6,7 +6,8 @@
 #include <QByteArray>
 
 // The application's own interface languages, kept apart from the desktop's.
-namespace HalvoPrivate {
+namespace HalvoPrivate
+{
 // Stores the languages ("de:fr", most preferred first) for the next start
 // of this application; an empty list removes the override.
 ORNEL_EXPORT void setApplicationSpecificLanguage(const QByteArray &languages);

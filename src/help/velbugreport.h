@@ -10,18 +10,18 @@
 class VelAboutData;
 class VelBugReportPrivate;
 
-class ORNEL_EXPORT VelBugReport : public QDialog {
-  Q_OBJECT
+class ORNEL_EXPORT VelBugReport : public QDialog
+{
+    Q_OBJECT
 
 public:
-  explicit VelBugReport(const VelAboutData &aboutData,
-                        QWidget *parent = nullptr);
-  ~VelBugReport() override;
+    explicit VelBugReport(const VelAboutData &aboutData, QWidget *parent = nullptr);
+    ~VelBugReport() override;
 
-  void accept() override;
+    void accept() override;
 
 private:
-  std::unique_ptr<VelBugReportPrivate> const d;
+    std::unique_ptr<VelBugReportPrivate> const d;
 };
 
 #endif

@@ -55,81 +55,79 @@
    page, "help_donate"
 */
 
-class VelHelpMenuPrivate {
+class VelHelpMenuPrivate
+{
 public:
-  VelHelpMenuPrivate(VelHelpMenu *menu, QWidget *parent,
-                     const VelAboutData &data, bool whatsThis)
-      : q(menu), parent(parent), aboutData(data), showWhatsThis(whatsThis) {}
+    VelHelpMenuPrivate(VelHelpMenu *menu, QWidget *parent, const VelAboutData &data, bool whatsThis)
+        : q(menu)
+        , parent(parent)
+        , aboutData(data)
+        , showWhatsThis(whatsThis)
+    {
+    }
 
-  void createActions();
-  template <typename Dialog, typename... Args>
-  void showDialog(QPointer<QDialog> &dialog, Args &&...args);
+    void createActions();
+    template<typename Dialog, typename... Args>
+    void showDialog(QPointer<QDialog> &dialog, Args &&...args);
 
-  VelHelpMenu *q;
-  QPointer<QMenu> menu;
-  QPointer<QDialog> aboutApp;
-  QPointer<QDialog> aboutHalvo;
-  QPointer<QDialog> bugReport;
-  QPointer<QDialog> switchLanguage;
-  QWidget *parent;
-  VelAboutData aboutData;
-  bool showWhatsThis;
-  bool actionsCreated = false;
-  QAction *actions[VelHelpMenu::menuDonate + 1] = {};
+    VelHelpMenu *q;
+    QPointer<QMenu> menu;
+    QPointer<QDialog> aboutApp;
+    QPointer<QDialog> aboutHalvo;
+    QPointer<QDialog> bugReport;
+    QPointer<QDialog> switchLanguage;
+    QWidget *parent;
+    VelAboutData aboutData;
+    bool showWhatsThis;
+    bool actionsCreated = false;
+    QAction *actions[VelHelpMenu::menuDonate + 1] = {};
 };
 
-void VelHelpMenuPrivate::createActions() {
-  if (actionsCreated) {
-    return;
-  }
-  actionsCreated = true;
-
-  struct Entry {
-    VelHelpMenu::MenuId id;
-    VelStandardAction::StandardAction kind;
-    void (VelHelpMenu::*slot)();
-    bool wanted;
-  };
-  const QString bugAddress = aboutData.bugAddress();
-  const Entry entries[] = {
-      {VelHelpMenu::menuHelpContents, VelStandardAction::HelpContents,
-       &VelHelpMenu::appHelpActivated, true},
-      {VelHelpMenu::menuWhatsThis, VelStandardAction::WhatsThis,
-       &VelHelpMenu::contextHelpActivated, showWhatsThis},
-      {VelHelpMenu::menuReportBug, VelStandardAction::ReportBug,
-       &VelHelpMenu::reportBug, !bugAddress.isEmpty()},
-      {VelHelpMenu::menuDonate, VelStandardAction::Donate, &VelHelpMenu::donate,
-       bugAddress == HalvoPrivate::communityAddress(
-                         HalvoPrivate::CommunityAddress::BugSubmission)},
-      {VelHelpMenu::menuSwitchLanguage,
-       VelStandardAction::SwitchApplicationLanguage,
-       &VelHelpMenu::switchApplicationLanguage, true},
-      {VelHelpMenu::menuAboutApplication, VelStandardAction::AboutApp,
-       &VelHelpMenu::aboutApplication, true},
-      {VelHelpMenu::menuAboutHalvo, VelStandardAction::AboutHalvo,
-       &VelHelpMenu::aboutHalvo, true},
-  };
-  for (const Entry &entry : entries) {
-    if (!entry.wanted ||
-        !VelAuthorized::authorizeAction(VelStandardAction::name(entry.kind))) {
-      continue;
+void VelHelpMenuPrivate::createActions()
+{
+    if (actionsCreated) {
+        return;
     }
-    actions[entry.id] = VelStandardAction::create(entry.kind, q, entry.slot, q);
-  }
+    actionsCreated = true;
+
+    struct Entry {
+        VelHelpMenu::MenuId id;
+        VelStandardAction::StandardAction kind;
+        void (VelHelpMenu::*slot)();
+        bool wanted;
+    };
+    const QString bugAddress = aboutData.bugAddress();
+    const Entry entries[] = {
+        {VelHelpMenu::menuHelpContents, VelStandardAction::HelpContents, &VelHelpMenu::appHelpActivated, true},
+        {VelHelpMenu::menuWhatsThis, VelStandardAction::WhatsThis, &VelHelpMenu::contextHelpActivated, showWhatsThis},
+        {VelHelpMenu::menuReportBug, VelStandardAction::ReportBug, &VelHelpMenu::reportBug, !bugAddress.isEmpty()},
+        {VelHelpMenu::menuDonate, VelStandardAction::Donate, &VelHelpMenu::donate,
+         bugAddress == HalvoPrivate::communityAddress(HalvoPrivate::CommunityAddress::BugSubmission)},
+        {VelHelpMenu::menuSwitchLanguage, VelStandardAction::SwitchApplicationLanguage,
+         &VelHelpMenu::switchApplicationLanguage, true},
+        {VelHelpMenu::menuAboutApplication, VelStandardAction::AboutApp, &VelHelpMenu::aboutApplication, true},
+        {VelHelpMenu::menuAboutHalvo, VelStandardAction::AboutHalvo, &VelHelpMenu::aboutHalvo, true},
+    };
+    for (const Entry &entry : entries) {
+        if (!entry.wanted || !VelAuthorized::authorizeAction(VelStandardAction::name(entry.kind))) {
+            continue;
+        }
+        actions[entry.id] = VelStandardAction::create(entry.kind, q, entry.slot, q);
+    }
 }
 
 // A dialog lives from its first request until it is closed; requests in
 // between show the same one.
-template <typename Dialog, typename... Args>
-void VelHelpMenuPrivate::showDialog(QPointer<QDialog> &dialog, Args &&...args) {
-  if (!dialog) {
-    dialog = new Dialog(std::forward<Args>(args)...);
-    QObject::connect(dialog, &QDialog::finished, q,
-                     &VelHelpMenu::dialogFinished);
-  }
-  dialog->show();
-  dialog->raise();
-  dialog->activateWindow();
+template<typename Dialog, typename... Args>
+void VelHelpMenuPrivate::showDialog(QPointer<QDialog> &dialog, Args &&...args)
+{
+    if (!dialog) {
+        dialog = new Dialog(std::forward<Args>(args)...);
+        QObject::connect(dialog, &QDialog::finished, q, &VelHelpMenu::dialogFinished);
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 /*!
@@ -138,10 +136,10 @@ void VelHelpMenuPrivate::showDialog(QPointer<QDialog> &dialog, Args &&...args) {
     object, the menu and the dialogs. With \a showWhatsThis false there is
     no What's This action. The QString argument has no effect.
 */
-VelHelpMenu::VelHelpMenu(QWidget *parent, const QString &unused,
-                         bool showWhatsThis)
-    : VelHelpMenu(parent, VelAboutData::applicationData(), showWhatsThis) {
-  Q_UNUSED(unused)
+VelHelpMenu::VelHelpMenu(QWidget *parent, const QString &unused, bool showWhatsThis)
+    : VelHelpMenu(parent, VelAboutData::applicationData(), showWhatsThis)
+{
+    Q_UNUSED(unused)
 }
 
 /*!
@@ -149,147 +147,158 @@ VelHelpMenu::VelHelpMenu(QWidget *parent, const QString &unused,
     \a parent becomes the parent of the object, the menu and the dialogs.
     With \a showWhatsThis false there is no What's This action.
 */
-VelHelpMenu::VelHelpMenu(QWidget *parent, const VelAboutData &aboutData,
-                         bool showWhatsThis)
-    : QObject(parent),
-      d(new VelHelpMenuPrivate(this, parent, aboutData, showWhatsThis)) {
-  d->createActions();
+VelHelpMenu::VelHelpMenu(QWidget *parent, const VelAboutData &aboutData, bool showWhatsThis)
+    : QObject(parent)
+    , d(new VelHelpMenuPrivate(this, parent, aboutData, showWhatsThis))
+{
+    d->createActions();
 }
 
 /*!
     Deletes the menu and the dialogs still open; the actions go with the object.
 */
-VelHelpMenu::~VelHelpMenu() {
-  delete d->menu.data();
-  for (QPointer<QDialog> *dialog :
-       {&d->aboutApp, &d->aboutHalvo, &d->bugReport, &d->switchLanguage}) {
-    delete dialog->data();
-  }
+VelHelpMenu::~VelHelpMenu()
+{
+    delete d->menu.data();
+    for (QPointer<QDialog> *dialog : {&d->aboutApp, &d->aboutHalvo, &d->bugReport, &d->switchLanguage}) {
+        delete dialog->data();
+    }
 }
 
 /*!
     Returns the menu, made from the actions at the first call. A menu that
     was deleted is made anew at the next call, holding the same actions.
 */
-QMenu *VelHelpMenu::menu() {
-  if (d->menu) {
-    return d->menu;
-  }
-  d->menu = new QMenu(d->parent);
-  connect(d->menu, &QObject::destroyed, this, &VelHelpMenu::menuDestroyed);
-  d->menu->setTitle(veli18nd("ornel6", "&Help").toString());
-  d->createActions();
+QMenu *VelHelpMenu::menu()
+{
+    if (d->menu) {
+        return d->menu;
+    }
+    d->menu = new QMenu(d->parent);
+    connect(d->menu, &QObject::destroyed, this, &VelHelpMenu::menuDestroyed);
+    d->menu->setTitle(veli18nd("ornel6", "&Help").toString());
+    d->createActions();
 
-  bool separatorDue = false;
-  for (MenuId id : {menuHelpContents, menuWhatsThis}) {
-    if (QAction *entry = d->actions[id]) {
-      d->menu->addAction(entry);
-      separatorDue = true;
+    bool separatorDue = false;
+    for (MenuId id : {menuHelpContents, menuWhatsThis}) {
+        if (QAction *entry = d->actions[id]) {
+            d->menu->addAction(entry);
+            separatorDue = true;
+        }
     }
-  }
-  for (MenuId id : {menuReportBug, menuDonate, menuSwitchLanguage}) {
-    if (QAction *entry = d->actions[id]) {
-      if (separatorDue) {
+    for (MenuId id : {menuReportBug, menuDonate, menuSwitchLanguage}) {
+        if (QAction *entry = d->actions[id]) {
+            if (separatorDue) {
+                d->menu->addSeparator();
+            }
+            d->menu->addAction(entry);
+            separatorDue = true;
+        }
+    }
+    if (separatorDue) {
         d->menu->addSeparator();
-      }
-      d->menu->addAction(entry);
-      separatorDue = true;
     }
-  }
-  if (separatorDue) {
-    d->menu->addSeparator();
-  }
-  for (MenuId id : {menuAboutApplication, menuAboutHalvo}) {
-    if (QAction *entry = d->actions[id]) {
-      d->menu->addAction(entry);
+    for (MenuId id : {menuAboutApplication, menuAboutHalvo}) {
+        if (QAction *entry = d->actions[id]) {
+            d->menu->addAction(entry);
+        }
     }
-  }
-  return d->menu;
+    return d->menu;
 }
 
 /*!
     Returns the action of \a id; null when it was not made (forbidden, not
     wanted) or \a id is no MenuId.
 */
-QAction *VelHelpMenu::action(MenuId id) const {
-  if (id < menuHelpContents || id > menuDonate) {
-    return nullptr;
-  }
-  return d->actions[id];
+QAction *VelHelpMenu::action(MenuId id) const
+{
+    if (id < menuHelpContents || id > menuDonate) {
+        return nullptr;
+    }
+    return d->actions[id];
 }
 
 /*!
     Opens the application's handbook ("help:/").
 */
-void VelHelpMenu::appHelpActivated() {
-  QDesktopServices::openUrl(QUrl(QStringLiteral("help:/")));
+void VelHelpMenu::appHelpActivated()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("help:/")));
 }
 
 /*!
     Enters What's This mode.
 */
-void VelHelpMenu::contextHelpActivated() { QWhatsThis::enterWhatsThisMode(); }
+void VelHelpMenu::contextHelpActivated()
+{
+    QWhatsThis::enterWhatsThisMode();
+}
 
 /*!
     Shows the about-application dialog, or emits showAboutApplication()
     instead when anything is connected to it.
 */
-void VelHelpMenu::aboutApplication() {
-  if (isSignalConnected(
-          QMetaMethod::fromSignal(&VelHelpMenu::showAboutApplication))) {
-    Q_EMIT showAboutApplication();
-    return;
-  }
-  d->showDialog<VelAboutApplicationDialog>(d->aboutApp, d->aboutData,
-                                           d->parent);
+void VelHelpMenu::aboutApplication()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&VelHelpMenu::showAboutApplication))) {
+        Q_EMIT showAboutApplication();
+        return;
+    }
+    d->showDialog<VelAboutApplicationDialog>(d->aboutApp, d->aboutData, d->parent);
 }
 
 /*!
     Shows the dialog about the Halvo community.
 */
-void VelHelpMenu::aboutHalvo() {
-  d->showDialog<HalvoPrivate::VelAboutHalvoDialog>(d->aboutHalvo, d->parent);
+void VelHelpMenu::aboutHalvo()
+{
+    d->showDialog<HalvoPrivate::VelAboutHalvoDialog>(d->aboutHalvo, d->parent);
 }
 
 /*!
     Shows the bug report dialog.
 */
-void VelHelpMenu::reportBug() {
-  d->showDialog<VelBugReport>(d->bugReport, d->aboutData, d->parent);
+void VelHelpMenu::reportBug()
+{
+    d->showDialog<VelBugReport>(d->bugReport, d->aboutData, d->parent);
 }
 
 /*!
     Shows the dialog that chooses the application's languages.
 */
-void VelHelpMenu::switchApplicationLanguage() {
-  d->showDialog<HalvoPrivate::VelSwitchLanguageDialog>(d->switchLanguage,
-                                                       d->parent);
+void VelHelpMenu::switchApplicationLanguage()
+{
+    d->showDialog<HalvoPrivate::VelSwitchLanguageDialog>(d->switchLanguage, d->parent);
 }
 
 /*!
     Opens the community's donation page for this application.
 */
-void VelHelpMenu::donate() {
-  QDesktopServices::openUrl(
-      HalvoPrivate::donationUrl(d->aboutData.componentName()));
+void VelHelpMenu::donate()
+{
+    QDesktopServices::openUrl(HalvoPrivate::donationUrl(d->aboutData.componentName()));
 }
 
-void VelHelpMenu::menuDestroyed() { d->menu = nullptr; }
-
-void VelHelpMenu::dialogFinished() {
-  // not inside the dialog's own finished(): deleting it there would pull
-  // the object out from under its caller
-  QTimer::singleShot(0, this, &VelHelpMenu::timerExpired);
+void VelHelpMenu::menuDestroyed()
+{
+    d->menu = nullptr;
 }
 
-void VelHelpMenu::timerExpired() {
-  for (QPointer<QDialog> *dialog :
-       {&d->aboutHalvo, &d->bugReport, &d->switchLanguage, &d->aboutApp}) {
-    if (*dialog && !(*dialog)->isVisible()) {
-      delete dialog->data();
-      *dialog = nullptr;
+void VelHelpMenu::dialogFinished()
+{
+    // not inside the dialog's own finished(): deleting it there would pull
+    // the object out from under its caller
+    QTimer::singleShot(0, this, &VelHelpMenu::timerExpired);
+}
+
+void VelHelpMenu::timerExpired()
+{
+    for (QPointer<QDialog> *dialog : {&d->aboutHalvo, &d->bugReport, &d->switchLanguage, &d->aboutApp}) {
+        if (*dialog && !(*dialog)->isVisible()) {
+            delete dialog->data();
+            *dialog = nullptr;
+        }
     }
-  }
 }
 
 /*!

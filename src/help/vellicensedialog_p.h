@@ -7,16 +7,17 @@
 
 #include <QDialog>
 
-namespace HalvoPrivate {
+namespace HalvoPrivate
+{
 
 // The full text of one licence; deletes itself when closed.
-class ORNEL_TESTS_EXPORT VelLicenseDialog : public QDialog {
-  Q_OBJECT
+class ORNEL_TESTS_EXPORT VelLicenseDialog : public QDialog
+{
+    Q_OBJECT
 
 public:
-  explicit VelLicenseDialog(const VelAboutLicense &license,
-                            QWidget *parent = nullptr);
-  ~VelLicenseDialog() override;
+    explicit VelLicenseDialog(const VelAboutLicense &license, QWidget *parent = nullptr);
+    ~VelLicenseDialog() override;
 };
 
 } // namespace HalvoPrivate

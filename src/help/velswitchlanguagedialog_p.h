@@ -10,12 +10,12 @@
 
 #include <memory>
 
-namespace HalvoPrivate {
+namespace HalvoPrivate
+{
 class VelSwitchLanguageDialogPrivate;
 
 // The stored override, or \a defaultValue when there is none.
-ORNEL_TESTS_EXPORT QByteArray
-applicationSpecificLanguage(const QByteArray &defaultValue = QByteArray());
+ORNEL_TESTS_EXPORT QByteArray applicationSpecificLanguage(const QByteArray &defaultValue = QByteArray());
 // The file the overrides of all applications are kept in.
 ORNEL_TESTS_EXPORT QString languageOverrideFilePath();
 // The languages the dialog starts with: the override or the desktop's,
@@ -26,26 +26,27 @@ ORNEL_TESTS_EXPORT QStringList offeredApplicationLanguages();
 
 // Lets the user choose this application's languages, primary first; they
 // apply from the next start.
-class ORNEL_TESTS_EXPORT VelSwitchLanguageDialog : public QDialog {
-  Q_OBJECT
+class ORNEL_TESTS_EXPORT VelSwitchLanguageDialog : public QDialog
+{
+    Q_OBJECT
 
 public:
-  explicit VelSwitchLanguageDialog(QWidget *parent = nullptr);
-  ~VelSwitchLanguageDialog() override;
+    explicit VelSwitchLanguageDialog(QWidget *parent = nullptr);
+    ~VelSwitchLanguageDialog() override;
 
-  // The codes of the language rows, primary first.
-  QStringList chosenLanguages() const;
+    // The codes of the language rows, primary first.
+    QStringList chosenLanguages() const;
 
 protected Q_SLOTS:
-  virtual void slotOk();
-  virtual void languageOnButtonChanged(const QString &languageCode);
-  virtual void slotAddLanguageButton();
-  virtual void removeButtonClicked();
-  void slotDefault();
+    virtual void slotOk();
+    virtual void languageOnButtonChanged(const QString &languageCode);
+    virtual void slotAddLanguageButton();
+    virtual void removeButtonClicked();
+    void slotDefault();
 
 private:
-  friend class VelSwitchLanguageDialogPrivate; // builds the rows
-  std::unique_ptr<VelSwitchLanguageDialogPrivate> const d;
+    friend class VelSwitchLanguageDialogPrivate; // builds the rows
+    std::unique_ptr<VelSwitchLanguageDialogPrivate> const d;
 };
 
 } // namespace HalvoPrivate

@@ -237,10 +237,10 @@ void OrnelWindow::createGUI(const QString &documentFile)
         delete d->windowHelpMenu;
         d->windowHelpMenu = new VelHelpMenu(this, VelAboutData::applicationData(), true);
         // published by name: the standard containers document places them
-        for (VelHelpMenu::MenuId id : {VelHelpMenu::menuHelpContents, VelHelpMenu::menuWhatsThis,
-                                       VelHelpMenu::menuReportBug, VelHelpMenu::menuSwitchLanguage,
-                                       VelHelpMenu::menuAboutApplication, VelHelpMenu::menuAboutHalvo,
-                                       VelHelpMenu::menuDonate}) {
+        for (VelHelpMenu::MenuId id :
+             {VelHelpMenu::menuHelpContents, VelHelpMenu::menuWhatsThis, VelHelpMenu::menuReportBug,
+              VelHelpMenu::menuSwitchLanguage, VelHelpMenu::menuAboutApplication, VelHelpMenu::menuAboutHalvo,
+              VelHelpMenu::menuDonate}) {
             if (QAction *action = d->windowHelpMenu->action(id)) {
                 actionCollection()->addAction(action->objectName(), action);
             }

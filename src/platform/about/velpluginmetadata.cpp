@@ -37,100 +37,105 @@
     \sa VelAboutPluginDialog
 */
 
-class VelPluginMetaDataPrivate : public QSharedData {
+class VelPluginMetaDataPrivate : public QSharedData
+{
 public:
-  QJsonObject raw;
-  QString fileName;
+    QJsonObject raw;
+    QString fileName;
 
-  QJsonObject fields() const {
-    return raw.value(QLatin1String("VelPlugin")).toObject();
-  }
-  QString text(const char *key) const;
-  QList<VelAboutPerson> people(const char *key) const;
+    QJsonObject fields() const { return raw.value(QLatin1String("VelPlugin")).toObject(); }
+    QString text(const char *key) const;
+    QList<VelAboutPerson> people(const char *key) const;
 };
 
-namespace {
+namespace
+{
 // Qt puts what Q_PLUGIN_METADATA's file holds under "MetaData".
-QJsonObject embeddedMetaData(const QPluginLoader &loader) {
-  return loader.metaData().value(QLatin1String("MetaData")).toObject();
+QJsonObject embeddedMetaData(const QPluginLoader &loader)
+{
+    return loader.metaData().value(QLatin1String("MetaData")).toObject();
 }
 
-QString jsonFileBeside(const QString &pluginFile) {
-  const QFileInfo info(pluginFile);
-  // "libfoo.so.1" and "foo.dll" both look for foo's JSON by its first base
-  // name.
-  return info.absolutePath() + u'/' + info.baseName() + QLatin1String(".json");
+QString jsonFileBeside(const QString &pluginFile)
+{
+    const QFileInfo info(pluginFile);
+    // "libfoo.so.1" and "foo.dll" both look for foo's JSON by its first base
+    // name.
+    return info.absolutePath() + u'/' + info.baseName() + QLatin1String(".json");
 }
 
-QJsonObject readJsonFile(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return QJsonObject();
-  }
-  QJsonParseError error;
-  const QJsonDocument document =
-      QJsonDocument::fromJson(file.readAll(), &error);
-  if (error.error != QJsonParseError::NoError || !document.isObject()) {
-    qCWarning(ORNEL_LOG) << "The plug-in metadata in" << path
-                         << "is no JSON object:" << error.errorString();
-    return QJsonObject();
-  }
-  return document.object();
+QJsonObject readJsonFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QJsonObject();
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        qCWarning(ORNEL_LOG) << "The plug-in metadata in" << path << "is no JSON object:" << error.errorString();
+        return QJsonObject();
+    }
+    return document.object();
 }
 } // namespace
 
-QString VelPluginMetaDataPrivate::text(const char *key) const {
-  const QJsonObject object = fields();
-  const QString plainKey = QString::fromLatin1(key);
-  const QStringList languages = QLocale().uiLanguages();
-  for (QString language : languages) {
-    language.replace(u'-', u'_');
-    for (const QString &code : {language, language.section(u'_', 0, 0)}) {
-      const QJsonValue value = object.value(plainKey + u'[' + code + u']');
-      if (value.isString()) {
-        return value.toString();
-      }
+QString VelPluginMetaDataPrivate::text(const char *key) const
+{
+    const QJsonObject object = fields();
+    const QString plainKey = QString::fromLatin1(key);
+    const QStringList languages = QLocale().uiLanguages();
+    for (QString language : languages) {
+        language.replace(u'-', u'_');
+        for (const QString &code : {language, language.section(u'_', 0, 0)}) {
+            const QJsonValue value = object.value(plainKey + u'[' + code + u']');
+            if (value.isString()) {
+                return value.toString();
+            }
+        }
     }
-  }
-  return object.value(plainKey).toString();
+    return object.value(plainKey).toString();
 }
 
-QList<VelAboutPerson> VelPluginMetaDataPrivate::people(const char *key) const {
-  QList<VelAboutPerson> result;
-  const QJsonValue value = fields().value(QLatin1String(key));
-  // One person may stand alone instead of in a list.
-  const QJsonArray list =
-      value.isObject() ? QJsonArray{value} : value.toArray();
-  for (const QJsonValue &entry : list) {
-    const QJsonObject person = entry.toObject();
-    const QString name = person.value(QLatin1String("Name")).toString();
-    if (name.isEmpty()) {
-      continue;
+QList<VelAboutPerson> VelPluginMetaDataPrivate::people(const char *key) const
+{
+    QList<VelAboutPerson> result;
+    const QJsonValue value = fields().value(QLatin1String(key));
+    // One person may stand alone instead of in a list.
+    const QJsonArray list = value.isObject() ? QJsonArray{value} : value.toArray();
+    for (const QJsonValue &entry : list) {
+        const QJsonObject person = entry.toObject();
+        const QString name = person.value(QLatin1String("Name")).toString();
+        if (name.isEmpty()) {
+            continue;
+        }
+        result.append(VelAboutPerson(name, person.value(QLatin1String("Task")).toString(),
+                                     person.value(QLatin1String("Email")).toString(),
+                                     person.value(QLatin1String("Website")).toString(),
+                                     QUrl(person.value(QLatin1String("AvatarUrl")).toString())));
     }
-    result.append(VelAboutPerson(
-        name, person.value(QLatin1String("Task")).toString(),
-        person.value(QLatin1String("Email")).toString(),
-        person.value(QLatin1String("Website")).toString(),
-        QUrl(person.value(QLatin1String("AvatarUrl")).toString())));
-  }
-  return result;
+    return result;
 }
 
 /*!
     Constructs invalid metadata.
 */
-VelPluginMetaData::VelPluginMetaData() : d(new VelPluginMetaDataPrivate) {}
+VelPluginMetaData::VelPluginMetaData()
+    : d(new VelPluginMetaDataPrivate)
+{
+}
 
 /*!
     Reads the metadata of the plug-in \a loader names, without loading it.
 */
 VelPluginMetaData::VelPluginMetaData(const QPluginLoader &loader)
-    : d(new VelPluginMetaDataPrivate) {
-  d->fileName = loader.fileName();
-  d->raw = embeddedMetaData(loader);
-  if (d->raw.isEmpty() && !d->fileName.isEmpty()) {
-    d->raw = readJsonFile(jsonFileBeside(d->fileName));
-  }
+    : d(new VelPluginMetaDataPrivate)
+{
+    d->fileName = loader.fileName();
+    d->raw = embeddedMetaData(loader);
+    if (d->raw.isEmpty() && !d->fileName.isEmpty()) {
+        d->raw = readJsonFile(jsonFileBeside(d->fileName));
+    }
 }
 
 /*!
@@ -138,98 +143,128 @@ VelPluginMetaData::VelPluginMetaData(const QPluginLoader &loader)
     else the JSON file beside it.
 */
 VelPluginMetaData::VelPluginMetaData(const QString &pluginFile)
-    : VelPluginMetaData(QPluginLoader(pluginFile)) {
-  if (d->fileName.isEmpty()) {
-    // QPluginLoader keeps no name for a file it cannot read as a plug-in.
-    d->fileName = pluginFile;
-    d->raw = readJsonFile(jsonFileBeside(pluginFile));
-  }
+    : VelPluginMetaData(QPluginLoader(pluginFile))
+{
+    if (d->fileName.isEmpty()) {
+        // QPluginLoader keeps no name for a file it cannot read as a plug-in.
+        d->fileName = pluginFile;
+        d->raw = readJsonFile(jsonFileBeside(pluginFile));
+    }
 }
 
 /*!
     Takes \a metaData as the plug-in's JSON object, for the plug-in in \a
    fileName.
 */
-VelPluginMetaData::VelPluginMetaData(const QJsonObject &metaData,
-                                     const QString &fileName)
-    : d(new VelPluginMetaDataPrivate) {
-  d->raw = metaData;
-  d->fileName = fileName;
+VelPluginMetaData::VelPluginMetaData(const QJsonObject &metaData, const QString &fileName)
+    : d(new VelPluginMetaDataPrivate)
+{
+    d->raw = metaData;
+    d->fileName = fileName;
 }
 
 VelPluginMetaData::VelPluginMetaData(const VelPluginMetaData &other) = default;
-VelPluginMetaData &
-VelPluginMetaData::operator=(const VelPluginMetaData &other) = default;
+VelPluginMetaData &VelPluginMetaData::operator=(const VelPluginMetaData &other) = default;
 VelPluginMetaData::~VelPluginMetaData() = default;
 
 /*!
     Reads the metadata from the JSON file \a jsonFile alone; the plug-in is
     taken to be the file of the same base name beside it.
 */
-VelPluginMetaData VelPluginMetaData::fromJsonFile(const QString &jsonFile) {
-  const QFileInfo info(jsonFile);
-  return VelPluginMetaData(readJsonFile(jsonFile), info.absolutePath() + u'/' +
-                                                       info.completeBaseName());
+VelPluginMetaData VelPluginMetaData::fromJsonFile(const QString &jsonFile)
+{
+    const QFileInfo info(jsonFile);
+    return VelPluginMetaData(readJsonFile(jsonFile), info.absolutePath() + u'/' + info.completeBaseName());
 }
 
 /*!
     Returns whether the metadata has the "VelPlugin" object.
 */
-bool VelPluginMetaData::isValid() const {
-  return d->raw.value(QLatin1String("VelPlugin")).isObject();
+bool VelPluginMetaData::isValid() const
+{
+    return d->raw.value(QLatin1String("VelPlugin")).isObject();
 }
 
 /*! Returns the plug-in's file name. */
-QString VelPluginMetaData::fileName() const { return d->fileName; }
+QString VelPluginMetaData::fileName() const
+{
+    return d->fileName;
+}
 /*! Returns the whole JSON object the data was read from. */
-QJsonObject VelPluginMetaData::rawData() const { return d->raw; }
+QJsonObject VelPluginMetaData::rawData() const
+{
+    return d->raw;
+}
 
 /*!
     Returns the plug-in's id: its "Id", else its file's base name.
 */
-QString VelPluginMetaData::pluginId() const {
-  const QString id = d->fields().value(QLatin1String("Id")).toString();
-  return id.isEmpty() ? QFileInfo(d->fileName).baseName() : id;
+QString VelPluginMetaData::pluginId() const
+{
+    const QString id = d->fields().value(QLatin1String("Id")).toString();
+    return id.isEmpty() ? QFileInfo(d->fileName).baseName() : id;
 }
 
 /*! Returns the plug-in's name in the user's language when it has one. */
-QString VelPluginMetaData::name() const { return d->text("Name"); }
+QString VelPluginMetaData::name() const
+{
+    return d->text("Name");
+}
 /*! Returns the plug-in's description in the user's language when it has one. */
-QString VelPluginMetaData::description() const {
-  return d->text("Description");
+QString VelPluginMetaData::description() const
+{
+    return d->text("Description");
 }
 /*! Returns the theme name of the plug-in's icon. */
-QString VelPluginMetaData::iconName() const { return d->text("Icon"); }
+QString VelPluginMetaData::iconName() const
+{
+    return d->text("Icon");
+}
 /*! Returns the plug-in's version. */
-QString VelPluginMetaData::version() const { return d->text("Version"); }
+QString VelPluginMetaData::version() const
+{
+    return d->text("Version");
+}
 /*! Returns the licence keyword, for VelAboutLicense::byKeyword(). */
-QString VelPluginMetaData::license() const { return d->text("License"); }
+QString VelPluginMetaData::license() const
+{
+    return d->text("License");
+}
 /*! Returns the copyright statement. */
-QString VelPluginMetaData::copyrightText() const {
-  return d->text("Copyright");
+QString VelPluginMetaData::copyrightText() const
+{
+    return d->text("Copyright");
 }
 /*! Returns the plug-in's home page. */
-QString VelPluginMetaData::website() const { return d->text("Website"); }
+QString VelPluginMetaData::website() const
+{
+    return d->text("Website");
+}
 /*! Returns where bugs in the plug-in are reported. */
-QString VelPluginMetaData::bugReportUrl() const {
-  return d->text("BugReportUrl");
+QString VelPluginMetaData::bugReportUrl() const
+{
+    return d->text("BugReportUrl");
 }
 /*! Returns the plug-in's authors; entries without a name are left out. */
-QList<VelAboutPerson> VelPluginMetaData::authors() const {
-  return d->people("Authors");
+QList<VelAboutPerson> VelPluginMetaData::authors() const
+{
+    return d->people("Authors");
 }
 /*! Returns the people thanked. */
-QList<VelAboutPerson> VelPluginMetaData::otherContributors() const {
-  return d->people("OtherContributors");
+QList<VelAboutPerson> VelPluginMetaData::otherContributors() const
+{
+    return d->people("OtherContributors");
 }
 /*! Returns the plug-in's translators. */
-QList<VelAboutPerson> VelPluginMetaData::translators() const {
-  return d->people("Translators");
+QList<VelAboutPerson> VelPluginMetaData::translators() const
+{
+    return d->people("Translators");
 }
 
 /*!
     Returns whether both describe the same file with the same data.
 */
-bool VelPluginMetaData::operator==(const VelPluginMetaData &other) const {
-  return d->fileName == other.d->fileName && d->raw == other.d->raw;
+bool VelPluginMetaData::operator==(const VelPluginMetaData &other) const
+{
+    return d->fileName == other.d->fileName && d->raw == other.d->raw;
 }

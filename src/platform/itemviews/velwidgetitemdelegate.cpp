@@ -24,158 +24,166 @@
     \sa makeItemWidgets(), layoutItemWidgets()
 */
 
-class VelWidgetItemDelegatePrivate : public QObject {
+class VelWidgetItemDelegatePrivate : public QObject
+{
 public:
-  explicit VelWidgetItemDelegatePrivate(VelWidgetItemDelegate *delegate)
-      : q(delegate) {}
+    explicit VelWidgetItemDelegatePrivate(VelWidgetItemDelegate *delegate)
+        : q(delegate)
+    {
+    }
 
-  void watchModel();
-  void scheduleLayout();
-  void layoutNow();
-  void dropWidgets(const QPersistentModelIndex &index);
-  void dropAllWidgets();
-  void collect(const QModelIndex &parent, QList<QModelIndex> &out) const;
+    void watchModel();
+    void scheduleLayout();
+    void layoutNow();
+    void dropWidgets(const QPersistentModelIndex &index);
+    void dropAllWidgets();
+    void collect(const QModelIndex &parent, QList<QModelIndex> &out) const;
 
-  VelWidgetItemDelegate *q;
-  QPointer<QAbstractItemView> view;
-  // apart from the view: while the view is destroyed its viewport goes first
-  QPointer<QWidget> viewport;
-  QPointer<QAbstractItemModel> model;
-  QList<QMetaObject::Connection> modelConnections;
-  QHash<QPersistentModelIndex, QList<QPointer<QWidget>>> widgets;
-  QTimer layoutTimer;
-  bool layingOut = false;
+    VelWidgetItemDelegate *q;
+    QPointer<QAbstractItemView> view;
+    // apart from the view: while the view is destroyed its viewport goes first
+    QPointer<QWidget> viewport;
+    QPointer<QAbstractItemModel> model;
+    QList<QMetaObject::Connection> modelConnections;
+    QHash<QPersistentModelIndex, QList<QPointer<QWidget>>> widgets;
+    QTimer layoutTimer;
+    bool layingOut = false;
 };
 
-void VelWidgetItemDelegatePrivate::watchModel() {
-  if (view && model == view->model()) {
-    return;
-  }
-  for (const QMetaObject::Connection &connection :
-       std::as_const(modelConnections)) {
-    QObject::disconnect(connection);
-  }
-  modelConnections.clear();
-  dropAllWidgets();
-  model = view ? view->model() : nullptr;
-  if (!model) {
-    return;
-  }
-  auto schedule = [this] { scheduleLayout(); };
-  modelConnections = {
-      connect(model, &QAbstractItemModel::rowsInserted, this, schedule),
-      connect(model, &QAbstractItemModel::rowsRemoved, this, schedule),
-      connect(model, &QAbstractItemModel::rowsMoved, this, schedule),
-      connect(model, &QAbstractItemModel::layoutChanged, this, schedule),
-      connect(model, &QAbstractItemModel::dataChanged, this, schedule),
-      connect(model, &QAbstractItemModel::modelReset, this,
-              [this] {
-                dropAllWidgets();
-                scheduleLayout();
-              }),
-  };
-}
-
-void VelWidgetItemDelegatePrivate::scheduleLayout() {
-  if (!layoutTimer.isActive()) {
-    layoutTimer.start();
-  }
-}
-
-void VelWidgetItemDelegatePrivate::dropWidgets(
-    const QPersistentModelIndex &index) {
-  const QList<QPointer<QWidget>> list = widgets.take(index);
-  for (const QPointer<QWidget> &widget : list) {
-    delete widget.data();
-  }
-}
-
-void VelWidgetItemDelegatePrivate::dropAllWidgets() {
-  const QList<QPersistentModelIndex> indexes = widgets.keys();
-  for (const QPersistentModelIndex &index : indexes) {
-    dropWidgets(index);
-  }
-}
-
-void VelWidgetItemDelegatePrivate::collect(const QModelIndex &parent,
-                                           QList<QModelIndex> &out) const {
-  const int rows = model->rowCount(parent);
-  for (int row = 0; row < rows; ++row) {
-    const QModelIndex index = model->index(row, 0, parent);
-    out.append(index);
-    if (model->hasChildren(index)) {
-      collect(index, out);
+void VelWidgetItemDelegatePrivate::watchModel()
+{
+    if (view && model == view->model()) {
+        return;
     }
-  }
+    for (const QMetaObject::Connection &connection : std::as_const(modelConnections)) {
+        QObject::disconnect(connection);
+    }
+    modelConnections.clear();
+    dropAllWidgets();
+    model = view ? view->model() : nullptr;
+    if (!model) {
+        return;
+    }
+    auto schedule = [this] {
+        scheduleLayout();
+    };
+    modelConnections = {
+        connect(model, &QAbstractItemModel::rowsInserted, this, schedule),
+        connect(model, &QAbstractItemModel::rowsRemoved, this, schedule),
+        connect(model, &QAbstractItemModel::rowsMoved, this, schedule),
+        connect(model, &QAbstractItemModel::layoutChanged, this, schedule),
+        connect(model, &QAbstractItemModel::dataChanged, this, schedule),
+        connect(model, &QAbstractItemModel::modelReset, this,
+                [this] {
+                    dropAllWidgets();
+                    scheduleLayout();
+                }),
+    };
 }
 
-void VelWidgetItemDelegatePrivate::layoutNow() {
-  layoutTimer.stop();
-  if (!view || !viewport || layingOut) {
-    return;
-  }
-  watchModel();
-  if (!model) {
-    return;
-  }
-  layingOut = true;
-
-  // Items that went away take their widgets with them.
-  const QList<QPersistentModelIndex> known = widgets.keys();
-  for (const QPersistentModelIndex &index : known) {
-    if (!index.isValid()) {
-      dropWidgets(index);
+void VelWidgetItemDelegatePrivate::scheduleLayout()
+{
+    if (!layoutTimer.isActive()) {
+        layoutTimer.start();
     }
-  }
+}
 
-  const QRect visibleArea = viewport->rect();
-  QList<QModelIndex> indexes;
-  collect(QModelIndex(), indexes);
-  for (const QModelIndex &index : std::as_const(indexes)) {
-    const QRect rect = view->visualRect(index);
-    const QPersistentModelIndex persistent(index);
-    const bool visible = rect.isValid() && rect.intersects(visibleArea);
-    auto found = widgets.find(persistent);
-    if (!visible) {
-      if (found != widgets.end()) {
-        for (const QPointer<QWidget> &widget : std::as_const(*found)) {
-          if (widget) {
-            widget->hide();
-          }
+void VelWidgetItemDelegatePrivate::dropWidgets(const QPersistentModelIndex &index)
+{
+    const QList<QPointer<QWidget>> list = widgets.take(index);
+    for (const QPointer<QWidget> &widget : list) {
+        delete widget.data();
+    }
+}
+
+void VelWidgetItemDelegatePrivate::dropAllWidgets()
+{
+    const QList<QPersistentModelIndex> indexes = widgets.keys();
+    for (const QPersistentModelIndex &index : indexes) {
+        dropWidgets(index);
+    }
+}
+
+void VelWidgetItemDelegatePrivate::collect(const QModelIndex &parent, QList<QModelIndex> &out) const
+{
+    const int rows = model->rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        out.append(index);
+        if (model->hasChildren(index)) {
+            collect(index, out);
         }
-      }
-      continue;
     }
-    if (found == widgets.end()) {
-      QList<QPointer<QWidget>> made;
-      const QList<QWidget *> created = q->makeItemWidgets(index);
-      for (QWidget *widget : created) {
-        widget->setParent(viewport);
-        made.append(widget);
-      }
-      found = widgets.insert(persistent, made);
+}
+
+void VelWidgetItemDelegatePrivate::layoutNow()
+{
+    layoutTimer.stop();
+    if (!view || !viewport || layingOut) {
+        return;
     }
-    QList<QWidget *> list;
-    for (const QPointer<QWidget> &widget : std::as_const(*found)) {
-      if (widget) {
-        list.append(widget);
-      }
+    watchModel();
+    if (!model) {
+        return;
     }
-    QStyleOptionViewItem option;
-    option.initFrom(viewport);
-    option.rect = rect;
-    option.font = view->font();
-    option.fontMetrics = QFontMetrics(option.font);
-    option.showDecorationSelected = true;
-    if (view->selectionModel() && view->selectionModel()->isSelected(index)) {
-      option.state |= QStyle::State_Selected;
+    layingOut = true;
+
+    // Items that went away take their widgets with them.
+    const QList<QPersistentModelIndex> known = widgets.keys();
+    for (const QPersistentModelIndex &index : known) {
+        if (!index.isValid()) {
+            dropWidgets(index);
+        }
     }
-    q->layoutItemWidgets(list, option, persistent);
-    for (QWidget *widget : std::as_const(list)) {
-      widget->show();
+
+    const QRect visibleArea = viewport->rect();
+    QList<QModelIndex> indexes;
+    collect(QModelIndex(), indexes);
+    for (const QModelIndex &index : std::as_const(indexes)) {
+        const QRect rect = view->visualRect(index);
+        const QPersistentModelIndex persistent(index);
+        const bool visible = rect.isValid() && rect.intersects(visibleArea);
+        auto found = widgets.find(persistent);
+        if (!visible) {
+            if (found != widgets.end()) {
+                for (const QPointer<QWidget> &widget : std::as_const(*found)) {
+                    if (widget) {
+                        widget->hide();
+                    }
+                }
+            }
+            continue;
+        }
+        if (found == widgets.end()) {
+            QList<QPointer<QWidget>> made;
+            const QList<QWidget *> created = q->makeItemWidgets(index);
+            for (QWidget *widget : created) {
+                widget->setParent(viewport);
+                made.append(widget);
+            }
+            found = widgets.insert(persistent, made);
+        }
+        QList<QWidget *> list;
+        for (const QPointer<QWidget> &widget : std::as_const(*found)) {
+            if (widget) {
+                list.append(widget);
+            }
+        }
+        QStyleOptionViewItem option;
+        option.initFrom(viewport);
+        option.rect = rect;
+        option.font = view->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.showDecorationSelected = true;
+        if (view->selectionModel() && view->selectionModel()->isSelected(index)) {
+            option.state |= QStyle::State_Selected;
+        }
+        q->layoutItemWidgets(list, option, persistent);
+        for (QWidget *widget : std::as_const(list)) {
+            widget->show();
+        }
     }
-  }
-  layingOut = false;
+    layingOut = false;
 }
 
 /*!
@@ -183,65 +191,71 @@ void VelWidgetItemDelegatePrivate::layoutNow() {
     The delegate does not install itself: call
     QAbstractItemView::setItemDelegate() with it.
 */
-VelWidgetItemDelegate::VelWidgetItemDelegate(QAbstractItemView *itemView,
-                                             QObject *parent)
-    : QAbstractItemDelegate(parent), d(new VelWidgetItemDelegatePrivate(this)) {
-  d->view = itemView;
-  d->viewport = itemView ? itemView->viewport() : nullptr;
-  d->layoutTimer.setSingleShot(true);
-  d->layoutTimer.setInterval(0);
-  connect(&d->layoutTimer, &QTimer::timeout, d.get(),
-          [this] { d->layoutNow(); });
-  if (!itemView) {
-    return;
-  }
-  itemView->viewport()->installEventFilter(this);
-  itemView->installEventFilter(this);
-  auto schedule = [this] { d->scheduleLayout(); };
-  for (QScrollBar *bar :
-       {itemView->verticalScrollBar(), itemView->horizontalScrollBar()}) {
-    // scrolling moves the widgets with the viewport at once; this puts
-    // in the ones that came into sight
-    connect(bar, &QScrollBar::valueChanged, d.get(), schedule);
-    connect(bar, &QScrollBar::rangeChanged, d.get(), schedule);
-  }
-  connect(this, &QAbstractItemDelegate::sizeHintChanged, d.get(), schedule);
-  d->scheduleLayout();
+VelWidgetItemDelegate::VelWidgetItemDelegate(QAbstractItemView *itemView, QObject *parent)
+    : QAbstractItemDelegate(parent)
+    , d(new VelWidgetItemDelegatePrivate(this))
+{
+    d->view = itemView;
+    d->viewport = itemView ? itemView->viewport() : nullptr;
+    d->layoutTimer.setSingleShot(true);
+    d->layoutTimer.setInterval(0);
+    connect(&d->layoutTimer, &QTimer::timeout, d.get(), [this] {
+        d->layoutNow();
+    });
+    if (!itemView) {
+        return;
+    }
+    itemView->viewport()->installEventFilter(this);
+    itemView->installEventFilter(this);
+    auto schedule = [this] {
+        d->scheduleLayout();
+    };
+    for (QScrollBar *bar : {itemView->verticalScrollBar(), itemView->horizontalScrollBar()}) {
+        // scrolling moves the widgets with the viewport at once; this puts
+        // in the ones that came into sight
+        connect(bar, &QScrollBar::valueChanged, d.get(), schedule);
+        connect(bar, &QScrollBar::rangeChanged, d.get(), schedule);
+    }
+    connect(this, &QAbstractItemDelegate::sizeHintChanged, d.get(), schedule);
+    d->scheduleLayout();
 }
 
 /*!
     Deletes the widgets the delegate placed.
 */
-VelWidgetItemDelegate::~VelWidgetItemDelegate() {
-  if (d->viewport) {
-    d->viewport->removeEventFilter(this);
-  }
-  if (d->view) {
-    d->view->removeEventFilter(this);
-  }
-  d->dropAllWidgets();
+VelWidgetItemDelegate::~VelWidgetItemDelegate()
+{
+    if (d->viewport) {
+        d->viewport->removeEventFilter(this);
+    }
+    if (d->view) {
+        d->view->removeEventFilter(this);
+    }
+    d->dropAllWidgets();
 }
 
 /*!
     Returns the view the delegate places widgets in.
 */
-QAbstractItemView *VelWidgetItemDelegate::itemView() const { return d->view; }
+QAbstractItemView *VelWidgetItemDelegate::itemView() const
+{
+    return d->view;
+}
 
 /*!
     Returns the widgets placed over the item at \a index, in the order
     makeItemWidgets() gave them; empty when the item has none yet.
 */
-QList<QWidget *>
-VelWidgetItemDelegate::itemWidgets(const QModelIndex &index) const {
-  QList<QWidget *> result;
-  const QList<QPointer<QWidget>> list =
-      d->widgets.value(QPersistentModelIndex(index));
-  for (const QPointer<QWidget> &widget : list) {
-    if (widget) {
-      result.append(widget);
+QList<QWidget *> VelWidgetItemDelegate::itemWidgets(const QModelIndex &index) const
+{
+    QList<QWidget *> result;
+    const QList<QPointer<QWidget>> list = d->widgets.value(QPersistentModelIndex(index));
+    for (const QPointer<QWidget> &widget : list) {
+        if (widget) {
+            result.append(widget);
+        }
     }
-  }
-  return result;
+    return result;
 }
 
 /*!
@@ -249,27 +263,28 @@ VelWidgetItemDelegate::itemWidgets(const QModelIndex &index) const {
     Lays the widgets out again when the view or its viewport is shown,
     resized or laid out, and just before the viewport paints.
 */
-bool VelWidgetItemDelegate::eventFilter(QObject *watched, QEvent *event) {
-  if (d->view && (watched == d->view || watched == d->viewport)) {
-    switch (event->type()) {
-    case QEvent::Paint:
-      // the view lays its items out lazily; when it paints, their
-      // places are known
-      if (watched == d->viewport) {
-        d->layoutNow();
-      }
-      break;
-    case QEvent::Show:
-    case QEvent::Resize:
-    case QEvent::LayoutRequest:
-    case QEvent::FontChange:
-      d->scheduleLayout();
-      break;
-    default:
-      break;
+bool VelWidgetItemDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (d->view && (watched == d->view || watched == d->viewport)) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            // the view lays its items out lazily; when it paints, their
+            // places are known
+            if (watched == d->viewport) {
+                d->layoutNow();
+            }
+            break;
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+        case QEvent::FontChange:
+            d->scheduleLayout();
+            break;
+        default:
+            break;
+        }
     }
-  }
-  return QAbstractItemDelegate::eventFilter(watched, event);
+    return QAbstractItemDelegate::eventFilter(watched, event);
 }
 
 /*!
