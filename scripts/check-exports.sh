@@ -8,8 +8,10 @@
 set -euo pipefail
 
 library="${1:?usage: $0 path/to/libOrnel.so}"
+# The two language functions belong to the public API despite their namespace.
+public_internal='^HalvoPrivate::(initializeLanguages|setApplicationSpecificLanguage)$'
 internal='HalvoPrivate::|(^|[^A-Za-z_])Ornel::|VelShortcutSchemes::|(Vel|Ornel)[A-Za-z]*Private([^A-Za-z]|$)'
-leaks="$(nm -DC --defined-only "$library" | cut -c 20- | sed 's/(.*//' | grep -E "$internal" | sort -u || true)"
+leaks="$(nm -DC --defined-only "$library" | cut -c 20- | sed 's/(.*//' | grep -E "$internal" | grep -Ev "$public_internal" | sort -u || true)"
 if [ -n "$leaks" ]; then
     echo "$library exports internal symbols:" >&2
     echo "$leaks" >&2

@@ -109,7 +109,7 @@ QWidget *buildAboutPage(const QString &shortDescription, const QString &otherTex
 QWidget *buildComponentPage(const QList<VelAboutComponent> &components, QWidget *parent)
 {
     QList<VelAboutComponent> all{
-        VelAboutComponent(veli18nd("ornel6", "Halvo Frameworks").toString(),
+        VelAboutComponent(QStringLiteral("Halvo Frameworks"),
                           veli18nd("ornel6",
                                    "The libraries this application's windows, menus and dialogs are "
                                    "built with.")

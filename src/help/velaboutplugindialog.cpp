@@ -56,19 +56,19 @@ VelAboutPluginDialog::VelAboutPluginDialog(const VelPluginMetaData &pluginMetaDa
     : QDialog(parent)
     , d(new VelAboutPluginDialogPrivate(pluginMetaData))
 {
-    const VelPluginMetaData &data = d->pluginMetaData;
-    setWindowTitle(veli18ndc("ornel6", "@title:window", "About %1").subs(data.name()).toString());
+    const VelPluginMetaData &plugin = d->pluginMetaData;
+    setWindowTitle(veli18ndc("ornel6", "@title:window", "About %1").subs(plugin.name()).toString());
 
-    const QIcon icon = data.iconName().isEmpty() ? qApp->windowIcon() : QIcon::fromTheme(data.iconName());
-    QWidget *title = VelAboutPageBuilder::buildTitleWidget(icon, data.name(), data.version(), this);
+    const QIcon icon = plugin.iconName().isEmpty() ? qApp->windowIcon() : QIcon::fromTheme(plugin.iconName());
+    QWidget *title = VelAboutPageBuilder::buildTitleWidget(icon, plugin.name(), plugin.version(), this);
 
     QTabWidget *tabs = VelAboutPageBuilder::makeTabWidget(this);
-    tabs->addTab(VelAboutPageBuilder::buildAboutPage(data.description(), QString(), data.copyrightText(),
-                                                     data.website(), {d->license}, this),
+    tabs->addTab(VelAboutPageBuilder::buildAboutPage(plugin.description(), QString(), plugin.copyrightText(),
+                                                     plugin.website(), {d->license}, this),
                  veli18ndc("ornel6", "@title:tab", "About").toString());
     // no bug address: plug-ins point to the community's tracker
-    VelAboutPageBuilder::addPeopleTabs(tabs, data.authors(), false, QString(), QString(), data.otherContributors(),
-                                       data.translators(), !(options & HideTranslators));
+    VelAboutPageBuilder::addPeopleTabs(tabs, plugin.authors(), false, QString(), QString(), plugin.otherContributors(),
+                                       plugin.translators(), !(options & HideTranslators));
 
     VelAboutPageBuilder::buildForm(title, tabs, this);
 }

@@ -58,9 +58,9 @@
 class VelHelpMenuPrivate
 {
 public:
-    VelHelpMenuPrivate(VelHelpMenu *menu, QWidget *parent, const VelAboutData &data, bool whatsThis)
-        : q(menu)
-        , parent(parent)
+    VelHelpMenuPrivate(VelHelpMenu *helpMenu, QWidget *parentWidget, const VelAboutData &data, bool whatsThis)
+        : q(helpMenu)
+        , parent(parentWidget)
         , aboutData(data)
         , showWhatsThis(whatsThis)
     {
