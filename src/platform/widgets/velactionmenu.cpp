@@ -1,7 +1,8 @@
 #include "velactionmenu.h"
 
+#include "velmenutoolbuttons_p.h"
+
 #include <QMenu>
-#include <QToolBar>
 
 /*!
     \class VelActionMenu
@@ -16,8 +17,13 @@
 class VelActionMenuPrivate
 {
 public:
+    explicit VelActionMenuPrivate(VelActionMenu *action)
+        : buttons(action, QToolButton::InstantPopup)
+    {
+    }
+
     std::unique_ptr<QMenu> menu;
-    QToolButton::ToolButtonPopupMode popupMode = QToolButton::InstantPopup;
+    HalvoPrivate::MenuToolButtons buttons;
 };
 
 VelActionMenu::VelActionMenu(QObject *parent)
@@ -32,7 +38,7 @@ VelActionMenu::VelActionMenu(const QString &text, QObject *parent)
 
 VelActionMenu::VelActionMenu(const QIcon &icon, const QString &text, QObject *parent)
     : QWidgetAction(parent)
-    , d(new VelActionMenuPrivate)
+    , d(new VelActionMenuPrivate(this))
 {
     setIcon(icon);
     setText(text);
@@ -80,12 +86,12 @@ void VelActionMenu::removeAction(QAction *action)
 
 QToolButton::ToolButtonPopupMode VelActionMenu::popupMode() const
 {
-    return d->popupMode;
+    return d->buttons.popupMode();
 }
 
 void VelActionMenu::setPopupMode(QToolButton::ToolButtonPopupMode mode)
 {
-    d->popupMode = mode;
+    d->buttons.setPopupMode(mode, createdWidgets());
 }
 
 /*!
@@ -94,18 +100,5 @@ void VelActionMenu::setPopupMode(QToolButton::ToolButtonPopupMode mode)
 */
 QWidget *VelActionMenu::createWidget(QWidget *parent)
 {
-    auto *toolBar = qobject_cast<QToolBar *>(parent);
-    if (!toolBar) {
-        return nullptr;
-    }
-    auto *button = new QToolButton(toolBar);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIconSize(toolBar->iconSize());
-    button->setToolButtonStyle(toolBar->toolButtonStyle());
-    connect(toolBar, &QToolBar::iconSizeChanged, button, &QToolButton::setIconSize);
-    connect(toolBar, &QToolBar::toolButtonStyleChanged, button, &QToolButton::setToolButtonStyle);
-    button->setDefaultAction(this);
-    button->setPopupMode(d->popupMode);
-    return button;
+    return d->buttons.createButton(parent);
 }

@@ -1,8 +1,8 @@
 #include "veltoolbarpopupaction.h"
 
+#include "velmenutoolbuttons_p.h"
+
 #include <QMenu>
-#include <QPointer>
-#include <QToolBar>
 
 /*!
     \class VelToolBarPopupAction
@@ -14,13 +14,18 @@
 class VelToolBarPopupActionPrivate
 {
 public:
+    explicit VelToolBarPopupActionPrivate(VelToolBarPopupAction *action)
+        : buttons(action, QToolButton::MenuButtonPopup)
+    {
+    }
+
     std::unique_ptr<QMenu> menu;
-    QToolButton::ToolButtonPopupMode popupMode = QToolButton::MenuButtonPopup;
+    HalvoPrivate::MenuToolButtons buttons;
 };
 
 VelToolBarPopupAction::VelToolBarPopupAction(const QIcon &icon, const QString &text, QObject *parent)
     : QWidgetAction(parent)
-    , d(new VelToolBarPopupActionPrivate)
+    , d(new VelToolBarPopupActionPrivate(this))
 {
     setIcon(icon);
     setText(text);
@@ -40,35 +45,15 @@ QMenu *VelToolBarPopupAction::popupMenu() const
 
 QToolButton::ToolButtonPopupMode VelToolBarPopupAction::popupMode() const
 {
-    return d->popupMode;
+    return d->buttons.popupMode();
 }
 
 void VelToolBarPopupAction::setPopupMode(QToolButton::ToolButtonPopupMode mode)
 {
-    d->popupMode = mode;
-    const QList<QWidget *> widgets = createdWidgets();
-    for (QWidget *widget : widgets) {
-        if (auto *button = qobject_cast<QToolButton *>(widget)) {
-            button->setPopupMode(mode);
-        }
-    }
+    d->buttons.setPopupMode(mode, createdWidgets());
 }
 
 QWidget *VelToolBarPopupAction::createWidget(QWidget *parent)
 {
-    auto *toolBar = qobject_cast<QToolBar *>(parent);
-    if (!toolBar) {
-        return QWidgetAction::createWidget(parent);
-    }
-    auto *button = new QToolButton(toolBar);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIconSize(toolBar->iconSize());
-    button->setToolButtonStyle(toolBar->toolButtonStyle());
-    button->setDefaultAction(this);
-    button->setPopupMode(d->popupMode);
-    connect(toolBar, &QToolBar::iconSizeChanged, button, &QToolButton::setIconSize);
-    connect(toolBar, &QToolBar::toolButtonStyleChanged, button, &QToolButton::setToolButtonStyle);
-    connect(button, &QToolButton::triggered, toolBar, &QToolBar::actionTriggered);
-    return button;
+    return d->buttons.createButton(parent);
 }
