@@ -5,6 +5,7 @@
 #include "ornelcontainer_p.h"
 #include "ornelwindow.h"
 #include "velauthorized.h"
+#include "veldocumenttext_p.h"
 #include "vellocalizedstring.h"
 #include "velmainwindow.h"
 #include "veltoolbar.h"
@@ -45,7 +46,7 @@ public:
         Q_UNUSED(menu)
     }
 
-    QString caption(const QDomElement &textElement, bool local8Bit) const;
+    QString caption(const QDomElement &textElement, HalvoPrivate::DocumentText kind) const;
     QAction *placeholder(QWidget *parent, QAction *before) const;
 
     QWidget *const widget;
@@ -62,36 +63,18 @@ public:
     const QString tagMenuTitle = QStringLiteral("title");
 
     const QString attrName = QStringLiteral("name");
-    const QString attrDomain = QStringLiteral("translationDomain");
     const QString attrText1 = QStringLiteral("text");
     const QString attrText2 = QStringLiteral("Text");
-    const QString attrContext = QStringLiteral("context");
     const QString attrIcon = QStringLiteral("icon");
 
     OrnelClient *builderClient = nullptr;
 };
 
-// The text of a caption element, translated in the element's own domain, else
-// the document's, else the application's.
-QString OrnelBuilderPrivate::caption(const QDomElement &textElement, bool local8Bit) const
+// The translated text of a caption element; "No text" for an empty one.
+QString OrnelBuilderPrivate::caption(const QDomElement &textElement, HalvoPrivate::DocumentText kind) const
 {
-    const QString text = textElement.text();
-    if (text.isEmpty()) {
-        return veli18nd("ornel6", "No text").toString();
-    }
-    QByteArray domain = textElement.attribute(attrDomain).toUtf8();
-    if (domain.isEmpty()) {
-        domain = textElement.ownerDocument().documentElement().attribute(attrDomain).toUtf8();
-        if (domain.isEmpty()) {
-            domain = VelLocalizedString::applicationDomain();
-        }
-    }
-    const QByteArray encoded = local8Bit ? text.toLocal8Bit() : text.toUtf8();
-    const QString context = local8Bit ? QString() : textElement.attribute(attrContext);
-    if (!context.isEmpty()) {
-        return veli18ndc(domain.constData(), context.toUtf8().constData(), encoded.constData()).toString();
-    }
-    return veli18nd(domain.constData(), encoded.constData()).toString();
+    const QString text = HalvoPrivate::translatedDocumentText(textElement, kind);
+    return text.isEmpty() ? veli18nd("ornel6", "No text").toString() : text;
 }
 
 // An invisible action that holds the element's place in the parent's list.
@@ -178,7 +161,7 @@ QWidget *OrnelBuilder::createContainer(QWidget *parent, int index, const QDomEle
         if (textElem.isNull()) {
             textElem = element.namedItem(d->attrText2).toElement();
         }
-        const QString caption = d->caption(textElem, false);
+        const QString caption = d->caption(textElem, HalvoPrivate::DocumentText::Caption);
 
         const QString icon = element.attribute(d->attrIcon);
         if (parent) {
@@ -300,7 +283,7 @@ QAction *OrnelBuilder::createCustomElement(QWidget *parent, int index, const QDo
 
     if (tagName == d->tagMenuTitle) {
         if (auto *menu = qobject_cast<QMenu *>(parent)) {
-            const QString caption = d->caption(element, true);
+            const QString caption = d->caption(element, HalvoPrivate::DocumentText::MenuTitle);
             const QString icon = element.attribute(d->attrIcon);
             if (!icon.isEmpty()) {
                 return menu->insertSection(before, QIcon::fromTheme(icon), caption);

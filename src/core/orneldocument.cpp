@@ -3,7 +3,7 @@
 #include "ornel_debug_p.h"
 #include "ornelupcalls_p.h"
 #include "velconfiggroup.h"
-#include "vellocalizedstring.h"
+#include "veldocumenttext_p.h"
 #include "velsharedconfig.h"
 
 #include <QCoreApplication>
@@ -383,11 +383,7 @@ QString standardsXmlFileLocation()
 
 void fillTranslationDomains(QDomDocument &doc, const QStringList &captionTags)
 {
-    const QDomElement root = doc.documentElement();
-    QString domain = root.attribute(QStringLiteral("translationDomain"));
-    if (domain.isEmpty()) {
-        domain = QString::fromUtf8(VelLocalizedString::applicationDomain());
-    }
+    const QString domain = QString::fromUtf8(documentTranslationDomain(doc.documentElement()));
     if (domain.isEmpty()) {
         return;
     }

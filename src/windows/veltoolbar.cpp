@@ -4,8 +4,8 @@
 #include "ornelupcalls_p.h"
 
 #include "velauthorized.h"
+#include "veldocumenttext_p.h"
 #include "veliconloader.h"
-#include "vellocalizedstring.h"
 #include "velmainwindow.h"
 #include "velsharedconfig.h"
 #include "veltoggleaction.h"
@@ -135,23 +135,7 @@ QString HalvoPrivate::toolBarTitle(const QDomElement &element)
     if (textElement.isNull()) {
         return element.attribute(QStringLiteral("name"));
     }
-    QByteArray domain = textElement.attribute(QStringLiteral("translationDomain")).toUtf8();
-    if (domain.isEmpty()) {
-        domain = element.ownerDocument().documentElement().attribute(QStringLiteral("translationDomain")).toUtf8();
-        if (domain.isEmpty()) {
-            domain = VelLocalizedString::applicationDomain();
-        }
-    }
-    const QByteArray text = textElement.text().toUtf8();
-    if (text.isEmpty()) {
-        return QString();
-    }
-    const char *domainName = domain.isEmpty() ? nullptr : domain.constData();
-    if (textElement.hasAttribute(QStringLiteral("context"))) {
-        const QByteArray context = textElement.attribute(QStringLiteral("context")).toUtf8();
-        return veli18ndc(domainName, context.constData(), text.constData()).toString();
-    }
-    return veli18nd(domainName, text.constData()).toString();
+    return HalvoPrivate::translatedDocumentText(textElement);
 }
 
 VelToolBarPrivate::VelToolBarPrivate(VelToolBar *toolBar)
