@@ -34,22 +34,26 @@ function(ornel_add_sources)
     endforeach()
 endfunction()
 
-# ornel_add_test(NAME tst_foo SOURCES tst_foo.cpp [LIBRARIES ...] [ENVIRONMENT ...])
+# ornel_add_test(NAME tst_foo SOURCES tst_foo.cpp [LIBRARIES ...] [ENVIRONMENT ...] [LAUNCHER cmd ...])
+#
+# LAUNCHER runs the test program through a command (for example on a display
+# of its own); a launcher that exits with 77 marks the test as skipped.
 #
 # Tests run headless; XDG_DATA_DIRS points at the build tree's share/ so the
 # catalogs compiled there are found like installed ones. Each test has a home
 # of its own, so tests running in parallel never share configuration files.
 function(ornel_add_test)
-    cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(T "" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT;LAUNCHER" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Ornel::Ornel Qt6::Test Qt6::Widgets Qt6::Xml ${T_LIBRARIES})
     target_include_directories(${T_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/tests/common")
     target_compile_definitions(${T_NAME} PRIVATE
         ORNEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    add_test(NAME ${T_NAME} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${T_NAME}>)
     set(test_home "${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.home")
     file(MAKE_DIRECTORY "${test_home}")
     set_tests_properties(${T_NAME} PROPERTIES
         TIMEOUT 300
+        SKIP_RETURN_CODE 77
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${test_home};XDG_DATA_DIRS=${ORNEL_BUILD_DATA_DIR}:/usr/local/share:/usr/share;${T_ENVIRONMENT}")
 endfunction()

@@ -25,9 +25,11 @@ ornel_require_packages() {
     fi
 }
 
-# What building the library and its tests needs.
+# What building the library and its tests needs. The window placement test
+# runs on a virtual X display (xvfb) under a real window manager (openbox).
 ORNEL_BUILD_PACKAGES=(
     cmake g++ make ccache pkg-config
     qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
     gettext fonts-dejavu-core libbenchmark-dev clang-format
+    xvfb openbox
 )

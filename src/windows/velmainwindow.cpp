@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QScreen>
 #include <QWindow>
 
 /*!
@@ -499,7 +500,12 @@ void VelMainWindow::applyMainWindowSettings(const VelConfigGroup &configGroup)
         window->setWidth(width());
         window->setHeight(height());
         VelWindowConfig::restoreWindowSize(window, state);
-        resize(window->size());
+        // A default size chosen for a larger screen, or a lower scale factor, must still fit.
+        QSize size = window->size();
+        if (const QScreen *screen = window->screen()) {
+            size = size.boundedTo(screen->availableSize());
+        }
+        resize(size);
         d->storedSizeApplied = true;
 
         const VelConfigGroup general = VelSharedConfig::openConfig()->group(QStringLiteral("General"));

@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QScreen>
 #include <QWindow>
 
 namespace
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void refusedCloseKeepsTheWindow();
     void layoutSurvivesTheNextRun();
     void rememberedPositionIsRestoredOncePerInstance();
+    void defaultSizeLargerThanTheScreenIsFitted();
 
     void captionMarksModification_data();
     void captionMarksModification();
@@ -550,6 +552,16 @@ void tst_VelMainWindow::rememberedPositionIsRestoredOncePerInstance()
     fourth->setAutoSaveSettings(QStringLiteral("MainWindow"), true);
     QCOMPARE(fourth->windowHandle()->position(), remembered);
     delete fourth;
+}
+
+void tst_VelMainWindow::defaultSizeLargerThanTheScreenIsFitted()
+{
+    auto *window = new VelMainWindow;
+    window->resize(5000, 4000);
+    window->setAutoSaveSettings(QStringLiteral("MainWindow"), true);
+    const QSize room = window->windowHandle()->screen()->availableSize();
+    QCOMPARE(window->size(), room);
+    delete window;
 }
 
 void tst_VelMainWindow::captionMarksModification_data()

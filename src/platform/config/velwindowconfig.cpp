@@ -15,8 +15,13 @@
     own and the same laptop at a docking station keep separate sizes and
     positions. Restoring changes nothing when nothing is stored for the
     current arrangement. A window that was maximized is maximized again; its
-    stored size is the last size it had while not maximized. A position that
-    lies on no screen any more is not applied.
+    stored size is the last size it had while not maximized.
+
+    The position stored is that of the window's contents, without the frame
+    the window manager draws around it: a window is restored before it has a
+    frame, so only that position comes back exactly. A stored position that
+    would put the title bar out of reach on every screen is pulled back onto
+    the screen the window is mostly on.
 */
 
 namespace
@@ -38,6 +43,60 @@ QString arrangement()
 QString key(const char *what)
 {
     return arrangement() + QLatin1Char(' ') + QLatin1String(what);
+}
+
+// Before the window manager has framed a window its title bar height is
+// unknown; this is room enough for the usual ones.
+constexpr int assumedTitleBarHeight = 32;
+// How much of a title bar must stay on a screen to be grabbed with the mouse.
+constexpr int grabbableWidth = 48;
+
+// Whether the title bar above contents placed at geometry can be reached on screen.
+bool titleBarReachable(const QRect &geometry, const QRect &screen)
+{
+    // The title bar's lowest row lies just above the contents.
+    const int titleRow = geometry.top() - 1;
+    if (titleRow < screen.top() || titleRow > screen.bottom()) {
+        return false;
+    }
+    const int overlap = std::min(geometry.right(), screen.right()) - std::max(geometry.left(), screen.left()) + 1;
+    return overlap >= std::min(grabbableWidth, geometry.width());
+}
+
+const QScreen *screenMostlyOn(const QRect &geometry)
+{
+    const QScreen *best = QGuiApplication::primaryScreen();
+    qint64 bestArea = 0;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        const QRect common = screen->availableGeometry().intersected(geometry);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+// The position nearest to geometry's at which the title bar is on a screen.
+QPoint reachablePosition(const QRect &geometry, int titleBarHeight)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        if (titleBarReachable(geometry, screen->availableGeometry())) {
+            return geometry.topLeft();
+        }
+    }
+    const QScreen *screen = screenMostlyOn(geometry);
+    if (!screen) {
+        return geometry.topLeft();
+    }
+    const QRect room = screen->availableGeometry();
+    const int top = room.top() + titleBarHeight;
+    const int x = std::clamp(geometry.left(), room.left(), std::max(room.left(), room.right() + 1 - geometry.width()));
+    const int y = std::clamp(geometry.top(), top, std::max(top, room.bottom() + 1 - geometry.height()));
+    return QPoint(x, y);
 }
 
 } // namespace
@@ -85,7 +144,7 @@ void VelWindowConfig::saveWindowPosition(const QWindow *window, VelConfigGroup &
 {
     if (!window)
         return;
-    const QPoint position = window->framePosition();
+    const QPoint position = window->position();
     config.writeEntry(key("XPosition"), position.x(), options);
     config.writeEntry(key("YPosition"), position.y(), options);
 }
@@ -98,8 +157,7 @@ void VelWindowConfig::restoreWindowPosition(QWindow *window, const VelConfigGrou
     const QString yKey = key("YPosition");
     if (!config.hasKey(xKey) || !config.hasKey(yKey))
         return;
-    const QPoint position(config.readEntry(xKey, 0), config.readEntry(yKey, 0));
-    if (!QGuiApplication::screenAt(position))
-        return;
-    window->setFramePosition(position);
+    const QPoint stored(config.readEntry(xKey, 0), config.readEntry(yKey, 0));
+    const int titleBarHeight = window->frameMargins().top() > 0 ? window->frameMargins().top() : assumedTitleBarHeight;
+    window->setPosition(reachablePosition(QRect(stored, window->size()), titleBarHeight));
 }

@@ -27,7 +27,8 @@ private Q_SLOTS:
     void nothingStoredLeavesTheWindowAlone();
     void entriesBelongToTheScreenArrangement();
     void maximizedWindowIsMaximizedAgainWithItsNormalSize();
-    void positionOffEveryScreenIsNotApplied();
+    void unreachableTitleBarIsPulledBackOnScreen_data();
+    void unreachableTitleBarIsPulledBackOnScreen();
     void sessionConfigIsPrivateToIdAndKey();
 
 private:
@@ -133,18 +134,40 @@ void tst_VelWindowConfig::maximizedWindowIsMaximizedAgainWithItsNormalSize()
     QVERIFY(restored.windowStates() & Qt::WindowMaximized);
 }
 
-void tst_VelWindowConfig::positionOffEveryScreenIsNotApplied()
+void tst_VelWindowConfig::unreachableTitleBarIsPulledBackOnScreen_data()
 {
+    // Positions are of the window's contents (300x200); the title bar lies above them.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<QPoint>("restored");
+    QTest::newRow("on the screen") << QPoint(room.left() + 40, room.top() + 50) << QPoint(room.left() + 40, room.top() + 50);
+    QTest::newRow("partly off, title bar in reach")
+        << QPoint(room.right() - 60, room.top() + 50) << QPoint(room.right() - 60, room.top() + 50);
+    QTest::newRow("title bar above the top") << QPoint(room.left() + 40, room.top() - 150)
+                                             << QPoint(room.left() + 40, room.top() + 32);
+    QTest::newRow("title bar just off the top") << QPoint(room.left() + 40, room.top())
+                                                << QPoint(room.left() + 40, room.top() + 32);
+    QTest::newRow("off the left") << QPoint(room.left() - 290, room.top() + 50) << QPoint(room.left(), room.top() + 50);
+    QTest::newRow("below the bottom") << QPoint(room.left() + 40, room.bottom() + 100)
+                                      << QPoint(room.left() + 40, room.bottom() + 1 - 200);
+    QTest::newRow("far away") << QPoint(-30000, -30000) << QPoint(room.left(), room.top() + 32);
+}
+
+void tst_VelWindowConfig::unreachableTitleBarIsPulledBackOnScreen()
+{
+    QFETCH(QPoint, stored);
+    QFETCH(QPoint, restored);
     VelConfig config(scratch("offscreen.ini"), VelConfig::SimpleConfig);
     VelConfigGroup group = config.group("MainWindow");
     QWindow window;
-    window.setFramePosition(QPoint(-30000, -30000));
+    window.resize(300, 200);
+    window.setPosition(stored);
     VelWindowConfig::saveWindowPosition(&window, group);
 
-    QWindow restored;
-    restored.setFramePosition(QPoint(10, 10));
-    VelWindowConfig::restoreWindowPosition(&restored, group);
-    QCOMPARE(restored.framePosition(), QPoint(10, 10));
+    QWindow next;
+    next.resize(300, 200);
+    VelWindowConfig::restoreWindowPosition(&next, group);
+    QCOMPARE(next.position(), restored);
 }
 
 void tst_VelWindowConfig::sessionConfigIsPrivateToIdAndKey()
