@@ -4,6 +4,7 @@
 #include "ornelclient.h"
 #include "ornelcontainer_p.h"
 #include "ornelwindow.h"
+#include "toolbarplaceholder_p.h"
 #include "velauthorized.h"
 #include "veldocumenttext_p.h"
 #include "vellocalizedstring.h"
@@ -221,6 +222,8 @@ void OrnelBuilder::removeContainer(QWidget *container, QWidget *parent, QDomElem
         // Written into the client's build document, so the next build restores it.
         bar->saveState(element);
         if (bar->mainWindow()) {
+            // For the next time this toolbar is built, in this run or the next one.
+            HalvoPrivate::keepToolBarPlace(bar);
             delete bar;
         } else {
             bar->clear();

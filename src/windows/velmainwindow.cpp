@@ -1,5 +1,6 @@
 #include "velmainwindow.h"
 #include "velmainwindow_p.h"
+#include "toolbarplaceholder_p.h"
 
 #include "ornel_debug_p.h"
 #include "velaboutdata.h"
@@ -450,6 +451,7 @@ void VelMainWindow::saveMainWindowSettings(VelConfigGroup &cg)
     }
 
     state.writeEntry(QStringLiteral("State"), QString::fromLatin1(saveState(0).toBase64()), VelConfigGroup::Persistent);
+    state.writeEntry(QStringLiteral("ToolBarsInState"), HalvoPrivate::layoutToolBarNames(this), VelConfigGroup::Persistent);
 
     if (QStatusBar *bar = directStatusBar(this)) {
         saveBarVisibility(bar, cg, "StatusBar");
@@ -539,6 +541,8 @@ void VelMainWindow::applyMainWindowSettings(const VelConfigGroup &configGroup)
 
     if (state.hasKey(QStringLiteral("State"))) {
         const QByteArray layout = QByteArray::fromBase64(state.readEntry(QStringLiteral("State"), QString()).toLatin1());
+        // Toolbars of components not plugged yet keep their place for when they are.
+        HalvoPrivate::holdToolBarPlaces(this, state.readEntry(QStringLiteral("ToolBarsInState"), QStringList()));
         restoreState(layout, 0);
     }
 
