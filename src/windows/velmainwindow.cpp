@@ -1,6 +1,6 @@
 #include "velmainwindow.h"
-#include "velmainwindow_p.h"
 #include "toolbarplaceholder_p.h"
+#include "velmainwindow_p.h"
 
 #include "ornel_debug_p.h"
 #include "velaboutdata.h"
@@ -20,10 +20,10 @@
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
-#include <QScreen>
 #include <QWindow>
 
 /*!
@@ -451,7 +451,8 @@ void VelMainWindow::saveMainWindowSettings(VelConfigGroup &cg)
     }
 
     state.writeEntry(QStringLiteral("State"), QString::fromLatin1(saveState(0).toBase64()), VelConfigGroup::Persistent);
-    state.writeEntry(QStringLiteral("ToolBarsInState"), HalvoPrivate::layoutToolBarNames(this), VelConfigGroup::Persistent);
+    state.writeEntry(QStringLiteral("ToolBarsInState"), HalvoPrivate::layoutToolBarNames(this),
+                     VelConfigGroup::Persistent);
 
     if (QStatusBar *bar = directStatusBar(this)) {
         saveBarVisibility(bar, cg, "StatusBar");

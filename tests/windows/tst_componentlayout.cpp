@@ -24,15 +24,9 @@ class tst_ComponentLayout : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void init()
-    {
-        WindowTest::resetProcessState();
-    }
+    void init() { WindowTest::resetProcessState(); }
 
     void cleanup()
     {

@@ -34,7 +34,11 @@ class tst_WindowPlacement : public QObject
         if (!QTest::qWaitForWindowExposed(window)) {
             return false;
         }
-        return QTest::qWaitFor([window] { return window->windowHandle()->frameMargins().top() > 0; }, 10000);
+        return QTest::qWaitFor(
+            [window] {
+                return window->windowHandle()->frameMargins().top() > 0;
+            },
+            10000);
     }
 
     static void closeAndWait(VelMainWindow *window)
@@ -53,10 +57,7 @@ private Q_SLOTS:
         }
     }
 
-    void init()
-    {
-        WindowTest::resetProcessState();
-    }
+    void init() { WindowTest::resetProcessState(); }
 
     void cleanup()
     {

@@ -140,13 +140,14 @@ void tst_VelWindowConfig::unreachableTitleBarIsPulledBackOnScreen_data()
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     QTest::addColumn<QPoint>("stored");
     QTest::addColumn<QPoint>("restored");
-    QTest::newRow("on the screen") << QPoint(room.left() + 40, room.top() + 50) << QPoint(room.left() + 40, room.top() + 50);
+    QTest::newRow("on the screen") << QPoint(room.left() + 40, room.top() + 50)
+                                   << QPoint(room.left() + 40, room.top() + 50);
     QTest::newRow("partly off, title bar in reach")
         << QPoint(room.right() - 60, room.top() + 50) << QPoint(room.right() - 60, room.top() + 50);
-    QTest::newRow("title bar above the top") << QPoint(room.left() + 40, room.top() - 150)
-                                             << QPoint(room.left() + 40, room.top() + 32);
-    QTest::newRow("title bar just off the top") << QPoint(room.left() + 40, room.top())
-                                                << QPoint(room.left() + 40, room.top() + 32);
+    QTest::newRow("title bar above the top")
+        << QPoint(room.left() + 40, room.top() - 150) << QPoint(room.left() + 40, room.top() + 32);
+    QTest::newRow("title bar just off the top")
+        << QPoint(room.left() + 40, room.top()) << QPoint(room.left() + 40, room.top() + 32);
     QTest::newRow("off the left") << QPoint(room.left() - 290, room.top() + 50) << QPoint(room.left(), room.top() + 50);
     QTest::newRow("below the bottom") << QPoint(room.left() + 40, room.bottom() + 100)
                                       << QPoint(room.left() + 40, room.bottom() + 1 - 200);
