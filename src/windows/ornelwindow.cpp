@@ -9,6 +9,7 @@
 #include "velcommandbar.h"
 #include "velcommunityaddresses_p.h"
 #include "velconfiggroup.h"
+#include "veledittoolbar.h"
 #include "velhelpmenu.h"
 #include "vellocalizedstring.h"
 #include "velmessagebox.h"
@@ -438,8 +439,17 @@ void OrnelWindow::applyMainWindowSettings(const VelConfigGroup &cg)
 
 void OrnelWindow::configureToolbars()
 {
+    Q_D(OrnelWindow);
+    // the rebuild after the editor's changes applies this group again
     VelConfigGroup cg = VelSharedConfig::openConfig()->group(QString());
     saveMainWindowSettings(cg);
+    if (!d->openToolBarEditor) {
+        auto *editor = new VelEditToolBar(guiFactory(), this);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        connect(editor, &VelEditToolBar::newToolBarConfig, this, &OrnelWindow::saveNewToolbarConfig);
+        d->openToolBarEditor = editor;
+    }
+    d->openToolBarEditor->show();
 }
 
 void OrnelWindow::saveNewToolbarConfig()

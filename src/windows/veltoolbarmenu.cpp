@@ -9,6 +9,7 @@
 #include "ornelfactory.h"
 #include "ornelwindow.h"
 #include "velactioncollection.h"
+#include "veledittoolbar.h"
 #include "velicontheme.h"
 #include "vellocalizedstring.h"
 #include "velmainwindow.h"
@@ -243,7 +244,7 @@ void VelToolBarPrivate::prepareContextMenu()
         menu->addAction(toolBarMenuAction);
         addedToolBarMenuAction = toolBarMenuAction;
     }
-    // The toolbar editor preselects this toolbar here once it exists.
+    VelEditToolBar::setGlobalDefaultToolBar(q->objectName());
 
     switch (q->toolButtonStyle()) {
     case Qt::ToolButtonTextOnly:
