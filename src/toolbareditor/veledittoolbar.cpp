@@ -1,8 +1,8 @@
 #include "veledittoolbar.h"
 
 #include "veledittoolbarwidget_p.h"
-#include "velmessagebox.h"
 #include "vellocalizedstring.h"
+#include "velmessagebox.h"
 #include "velstandardguiitem.h"
 #include "veltoolbar.h"
 
@@ -166,8 +166,8 @@ void VelEditToolBarPrivate::restoreDefaults()
     okSaves = false;
     widget->resetToDefaults();
 
-    auto *fresh = factory ? new HalvoPrivate::VelEditToolBarWidget(q)
-                          : new HalvoPrivate::VelEditToolBarWidget(collection, q);
+    auto *fresh =
+        factory ? new HalvoPrivate::VelEditToolBarWidget(q) : new HalvoPrivate::VelEditToolBarWidget(collection, q);
     if (factory) {
         fresh->load(factory, preselectedToolBar);
     } else {

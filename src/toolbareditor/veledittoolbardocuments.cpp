@@ -237,8 +237,7 @@ void VelEditToolBarWidget::fillLists(const QDomElement &toolBar)
     int spacers = 0;
     QSet<QString> active;
 
-    for (QDomElement element = toolBar.firstChildElement(); !element.isNull();
-         element = element.nextSiblingElement()) {
+    for (QDomElement element = toolBar.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         const QString tag = element.tagName();
         if (tag == QLatin1String("Separator") || tag == QLatin1String("Spacer")) {
             ToolBarItem *item = tag == QLatin1String("Separator") ? separatorItem(separators) : spacerItem(spacers);
@@ -284,8 +283,8 @@ void VelEditToolBarWidget::fillLists(const QDomElement &toolBar)
             if (active.contains(action->objectName())) {
                 continue;
             }
-            auto *item = new ToolBarItem(d->availableList, QStringLiteral("Action"), action->objectName(),
-                                         action->toolTip());
+            auto *item =
+                new ToolBarItem(d->availableList, QStringLiteral("Action"), action->objectName(), action->toolTip());
             item->setText(entryText(action->text()));
             item->setIcon(d->iconOf(action));
         }
@@ -422,9 +421,8 @@ void VelEditToolBarWidget::pickIcon()
     if (!item) {
         return;
     }
-    const QString icon =
-        VelIconDialog::getIcon(VelIconLoader::Toolbar, VelIconLoader::Action, false, 0, this,
-                               veli18ndc("ornel6", "@title:window", "Change Icon").toString());
+    const QString icon = VelIconDialog::getIcon(VelIconLoader::Toolbar, VelIconLoader::Action, false, 0, this,
+                                                veli18ndc("ornel6", "@title:window", "Change Icon").toString());
     if (icon.isEmpty()) {
         return;
     }

@@ -1,8 +1,8 @@
 #include "veledittoolbarwidget_p.h"
 
+#include "ornelfactory.h"
 #include "toolbarlistwidget_p.h"
 #include "velactioncollection.h"
-#include "ornelfactory.h"
 #include "vellistwidgetsearchline.h"
 #include "vellocalizedstring.h"
 #include "velseparator.h"
@@ -36,8 +36,7 @@ using namespace HalvoPrivate;
         ------------------------------------------------------
 */
 
-VelEditToolBarWidgetPrivate::VelEditToolBarWidgetPrivate(VelEditToolBarWidget *widget,
-                                                         VelActionCollection *actions)
+VelEditToolBarWidgetPrivate::VelEditToolBarWidgetPrivate(VelEditToolBarWidget *widget, VelActionCollection *actions)
     : q(widget)
     , collection(actions)
 {
@@ -91,9 +90,8 @@ void VelEditToolBarWidgetPrivate::setupLayout()
     insertButton->setToolTip(veli18ndc("ornel6", "@info:tooltip", "Add to Toolbar").toString());
     removeButton->setToolTip(veli18ndc("ornel6", "@info:tooltip", "Remove from Toolbar").toString());
 
-    changeIconButton = new QPushButton(
-        QIcon::fromTheme(QStringLiteral("preferences-desktop-icons")),
-        veli18ndc("ornel6", "@action:button", "Change &Icon...").toString(), q);
+    changeIconButton = new QPushButton(QIcon::fromTheme(QStringLiteral("preferences-desktop-icons")),
+                                       veli18ndc("ornel6", "@action:button", "Change &Icon...").toString(), q);
     changeTextButton = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-rename")),
                                        veli18ndc("ornel6", "@action:button", "Change Te&xt...").toString(), q);
     changeIconButton->setEnabled(false);

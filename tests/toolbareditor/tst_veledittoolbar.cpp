@@ -236,9 +236,8 @@ void tst_VelEditToolBar::configureToolbarsOpensOneEditorOnTheClickedToolBar()
     QVERIFY(second);
     QAction *configure = nullptr;
     QVERIFY(ToolBarTest::withContextMenu(second, QPoint(2, 2), [&](QMenu *menu) {
-        configure = ToolBarTest::entry(menu, VelStandardAction::create(VelStandardAction::ConfigureToolbars, nullptr,
-                                                                       nullptr, menu)
-                                                 ->text());
+        configure = ToolBarTest::entry(
+            menu, VelStandardAction::create(VelStandardAction::ConfigureToolbars, nullptr, nullptr, menu)->text());
     }));
     QVERIFY(configure);
     configure->trigger(); // queued

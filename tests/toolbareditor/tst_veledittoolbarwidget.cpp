@@ -6,12 +6,12 @@
 #include "velicondialog.h"
 #include "vellistwidgetsearchline.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCheckBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -95,7 +95,6 @@ void dropAt(ToolBarListWidget *target, const QMimeData *payload, int row, QWidge
     event.setDropAction(Qt::MoveAction);
     Q_UNUSED(source)
     QCoreApplication::sendEvent(target->viewport(), &event);
-
 }
 }
 
@@ -125,9 +124,10 @@ void tst_VelEditToolBarWidget::cleanup()
 void tst_VelEditToolBarWidget::editableToolBarsLeaveOutTheMenuBarAndNoEdit()
 {
     QDomDocument doc;
-    QVERIFY(doc.setContent(QStringLiteral("<gui><MenuBar><ToolBar name='inMenuBar'/></MenuBar>"
-                                          "<ToolBar name='a'/><Group><ToolBar name='nested'/></Group>"
-                                          "<ToolBar name='locked' noEdit='true'/><ToolBar name='b' noEdit='1'/></gui>")));
+    QVERIFY(
+        doc.setContent(QStringLiteral("<gui><MenuBar><ToolBar name='inMenuBar'/></MenuBar>"
+                                      "<ToolBar name='a'/><Group><ToolBar name='nested'/></Group>"
+                                      "<ToolBar name='locked' noEdit='true'/><ToolBar name='b' noEdit='1'/></gui>")));
     QStringList names;
     const QList<QDomElement> toolBars = EditedDocument::collectToolBars(doc.documentElement());
     for (const QDomElement &toolBar : toolBars) {
@@ -188,10 +188,10 @@ void tst_VelEditToolBarWidget::listsShowTheToolBarAndWhatCanBeAdded()
 {
     m_widget->load(m_window->guiFactory(), QStringLiteral("tasksToolBar"));
     const ToolBarListWidget *current = m_widget->currentList();
-    QCOMPARE(listNames(current),
-             (QStringList{QStringLiteral("file_open"), QStringLiteral("separator_0"), QStringLiteral("edit_copy"),
-                          QStringLiteral("spacer_0"), QStringLiteral("separator_1"), QString(),
-                          QStringLiteral("dynamic")}));
+    QCOMPARE(
+        listNames(current),
+        (QStringList{QStringLiteral("file_open"), QStringLiteral("separator_0"), QStringLiteral("edit_copy"),
+                     QStringLiteral("spacer_0"), QStringLiteral("separator_1"), QString(), QStringLiteral("dynamic")}));
     QStringList texts;
     for (int row = 0; row < current->count(); ++row) {
         texts << current->item(row)->text();
@@ -202,8 +202,8 @@ void tst_VelEditToolBarWidget::listsShowTheToolBarAndWhatCanBeAdded()
                           QStringLiteral("<Merge>"), QStringLiteral("ActionList: dynamic")}));
     QCOMPARE(current->itemAt(0)->helpText(), QStringLiteral("Opens a file"));
     // separators and spacers are named in the document too, so entries find their elements
-    const QDomElement toolBar = EditorTest::toolBarElement(m_widget->documents().at(0).document,
-                                                           QStringLiteral("tasksToolBar"));
+    const QDomElement toolBar =
+        EditorTest::toolBarElement(m_widget->documents().at(0).document, QStringLiteral("tasksToolBar"));
     QCOMPARE(entryNames(toolBar).mid(1, 4),
              (QStringList{QStringLiteral("Separator:separator_0"), QStringLiteral("Action:edit_copy"),
                           QStringLiteral("Spacer:spacer_0"), QStringLiteral("Separator:separator_1")}));
@@ -240,8 +240,8 @@ void tst_VelEditToolBarWidget::insertingAppendsWithoutACurrentEntryAndGoesAfterI
     QTest::mouseDClick(available->viewport(), Qt::LeftButton, {}, zoom);
     QCOMPARE(listNames(m_widget->currentList()).mid(0, 2),
              (QStringList{QStringLiteral("file_open"), QStringLiteral("zoom")}));
-    const QDomElement toolBar = EditorTest::toolBarElement(m_widget->documents().at(0).document,
-                                                           QStringLiteral("tasksToolBar"));
+    const QDomElement toolBar =
+        EditorTest::toolBarElement(m_widget->documents().at(0).document, QStringLiteral("tasksToolBar"));
     QCOMPARE(toolBar.attribute(QStringLiteral("noMerge")), QStringLiteral("1"));
     QCOMPARE(entryNames(toolBar).at(1), QStringLiteral("Action:zoom"));
     QCOMPARE(entryNames(toolBar).last(), QStringLiteral("Action:print"));
@@ -256,8 +256,8 @@ void tst_VelEditToolBarWidget::removingMergeTakesItsElementAndActionListsCannotC
     m_widget->removeCurrent();
     current->setCurrentRow(rowOf(current, QStringLiteral("dynamic")));
     m_widget->removeCurrent();
-    const QDomElement toolBar = EditorTest::toolBarElement(m_widget->documents().at(0).document,
-                                                           QStringLiteral("tasksToolBar"));
+    const QDomElement toolBar =
+        EditorTest::toolBarElement(m_widget->documents().at(0).document, QStringLiteral("tasksToolBar"));
     QVERIFY(toolBar.firstChildElement(QStringLiteral("Merge")).isNull());
     QVERIFY(toolBar.firstChildElement(QStringLiteral("ActionList")).isNull());
     QVERIFY(!listNames(m_widget->availableList()).contains(QStringLiteral("dynamic")));
@@ -272,12 +272,12 @@ void tst_VelEditToolBarWidget::arrowsMoveTheCurrentEntry()
     current->setCurrentRow(rowOf(current, QStringLiteral("edit_copy")));
     m_widget->upButton()->click();
     m_widget->upButton()->click();
-    QCOMPARE(listNames(current).mid(0, 3), (QStringList{QStringLiteral("edit_copy"), QStringLiteral("file_open"),
-                                                        QStringLiteral("separator_0")}));
+    QCOMPARE(listNames(current).mid(0, 3),
+             (QStringList{QStringLiteral("edit_copy"), QStringLiteral("file_open"), QStringLiteral("separator_0")}));
     QVERIFY(!m_widget->upButton()->isEnabled());
     m_widget->downButton()->click();
-    const QDomElement toolBar = EditorTest::toolBarElement(m_widget->documents().at(0).document,
-                                                           QStringLiteral("tasksToolBar"));
+    const QDomElement toolBar =
+        EditorTest::toolBarElement(m_widget->documents().at(0).document, QStringLiteral("tasksToolBar"));
     QCOMPARE(entryNames(toolBar).mid(0, 2),
              (QStringList{QStringLiteral("Action:file_open"), QStringLiteral("Action:edit_copy")}));
     current->setCurrentRow(current->count() - 1);
@@ -413,8 +413,7 @@ void tst_VelEditToolBarWidget::payloadCarriesTheEntryAndItsList()
     QCOMPARE(name, QStringLiteral("separator_0"));
     QVERIFY(separator && !spacer && !hidden);
 
-    std::unique_ptr<QMimeData> fromAvailable(
-        m_widget->availableList()->mimeData({m_widget->availableList()->item(0)}));
+    std::unique_ptr<QMimeData> fromAvailable(m_widget->availableList()->mimeData({m_widget->availableList()->item(0)}));
     QCOMPARE(fromAvailable->data(QStringLiteral("application/x-halvo-source-treewidget")), QByteArray("inactive"));
 
     QMimeData empty;
@@ -428,10 +427,14 @@ void tst_VelEditToolBarWidget::dropsBetweenTheListsEditTheToolBar_data()
     QTest::addColumn<bool>("toCurrent");
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("entries");
-    const QStringList original{QStringLiteral("Action:file_open"),  QStringLiteral("Separator:separator_0"),
-                               QStringLiteral("Action:edit_copy"),  QStringLiteral("Spacer:spacer_0"),
-                               QStringLiteral("Separator:separator_1"), QStringLiteral("Action:unknown_action"),
-                               QStringLiteral("Merge:"),            QStringLiteral("ActionList:dynamic")};
+    const QStringList original{QStringLiteral("Action:file_open"),
+                               QStringLiteral("Separator:separator_0"),
+                               QStringLiteral("Action:edit_copy"),
+                               QStringLiteral("Spacer:spacer_0"),
+                               QStringLiteral("Separator:separator_1"),
+                               QStringLiteral("Action:unknown_action"),
+                               QStringLiteral("Merge:"),
+                               QStringLiteral("ActionList:dynamic")};
     QStringList removed = original;
     removed.removeAt(2);
     QTest::newRow("current to available removes") << true << QStringLiteral("edit_copy") << false << 0 << removed;
@@ -479,8 +482,8 @@ void tst_VelEditToolBarWidget::dropsBetweenTheListsEditTheToolBar()
     QCOMPARE(dropped.at(0).at(3).toBool(), fromCurrent);
     QVERIFY(!changed.isEmpty());
     QVERIFY(changed.last().at(0).toBool());
-    const QDomElement toolBar = EditorTest::toolBarElement(m_widget->documents().at(0).document,
-                                                           QStringLiteral("tasksToolBar"));
+    const QDomElement toolBar =
+        EditorTest::toolBarElement(m_widget->documents().at(0).document, QStringLiteral("tasksToolBar"));
     QCOMPARE(entryNames(toolBar), renumbered(entries));
     // the lists were filled again: the available list still starts with a separator
     QCOMPARE(m_widget->availableList()->itemAt(0)->elementTag(), QStringLiteral("Separator"));
