@@ -5,6 +5,7 @@
 #include "modaltestsupport.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +18,7 @@ class tst_VelIconDialog : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void themeListsItsOwnAndInheritedIcons_data();
@@ -52,6 +54,13 @@ void tst_VelIconDialog::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QIcon::setThemeSearchPaths({QStringLiteral(ORNEL_TEST_DATA_DIR "/icons")});
     QIcon::setThemeName(QStringLiteral("pickable"));
+}
+
+void tst_VelIconDialog::cleanupTestCase()
+{
+    // where the file dialog keeps the folder it showed last
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                  + QStringLiteral("/QtProject.conf"));
 }
 
 void tst_VelIconDialog::cleanup()
