@@ -25,6 +25,7 @@ public:
     VelAboutPerson(const VelAboutPerson &other);
     VelAboutPerson &operator=(const VelAboutPerson &other);
     ~VelAboutPerson();
+    void swap(VelAboutPerson &other) noexcept { d.swap(other.d); }
 
     QString name() const;
     QString task() const;
@@ -35,6 +36,8 @@ public:
 private:
     QSharedDataPointer<VelAboutPersonPrivate> d;
 };
+
+Q_DECLARE_SHARED(VelAboutPerson)
 
 class ORNEL_EXPORT VelAboutLicense
 {
@@ -66,6 +69,7 @@ public:
     VelAboutLicense(const VelAboutLicense &other);
     VelAboutLicense &operator=(const VelAboutLicense &other);
     ~VelAboutLicense();
+    void swap(VelAboutLicense &other) noexcept { d.swap(other.d); }
 
     LicenseKey key() const;
     QString name(NameFormat format) const;
@@ -84,6 +88,8 @@ private:
     QSharedDataPointer<VelAboutLicensePrivate> d;
 };
 
+Q_DECLARE_SHARED(VelAboutLicense)
+
 class ORNEL_EXPORT VelAboutComponent
 {
 public:
@@ -100,6 +106,7 @@ public:
     VelAboutComponent(const VelAboutComponent &other);
     VelAboutComponent &operator=(const VelAboutComponent &other);
     ~VelAboutComponent();
+    void swap(VelAboutComponent &other) noexcept { d.swap(other.d); }
 
     QString name() const;
     QString description() const;
@@ -110,6 +117,8 @@ public:
 private:
     QSharedDataPointer<VelAboutComponentPrivate> d;
 };
+
+Q_DECLARE_SHARED(VelAboutComponent)
 
 class ORNEL_EXPORT VelAboutData
 {
@@ -127,6 +136,7 @@ public:
     VelAboutData(const VelAboutData &other);
     VelAboutData &operator=(const VelAboutData &other);
     ~VelAboutData();
+    void swap(VelAboutData &other) noexcept { d.swap(other.d); }
 
     // The process's about data. Until an application sets its own, it is made
     // from the application object's name, display name and version.
@@ -197,5 +207,7 @@ public:
 private:
     QSharedDataPointer<VelAboutDataPrivate> d;
 };
+
+Q_DECLARE_SHARED(VelAboutData)
 
 #endif

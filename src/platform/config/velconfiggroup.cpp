@@ -42,7 +42,10 @@ using namespace HalvoPrivate;
     effect on disk whatever the Persistent flag says.
 */
 
-class VelConfigGroupPrivate
+// Writes go to the configuration, not to the group: the members that change
+// the configuration read the private object through constData(), so that
+// writing through a copy of a group does not copy it.
+class VelConfigGroupPrivate : public QSharedData
 {
 public:
     std::shared_ptr<ConfigAnchor> anchor;
@@ -100,23 +103,14 @@ VelConfigGroup::VelConfigGroup(const QExplicitlySharedDataPointer<VelSharedConfi
 }
 
 VelConfigGroup::VelConfigGroup(const VelConfigGroup &parent, QAnyStringView group)
-    : d(new VelConfigGroupPrivate(*parent.d))
+    : d(parent.d)
 {
     d->name = group.toString();
     d->path = settingsKey(parent.d->path, encodeConfigName(d->name));
 }
 
-VelConfigGroup::VelConfigGroup(const VelConfigGroup &other)
-    : d(new VelConfigGroupPrivate(*other.d))
-{
-}
-
-VelConfigGroup &VelConfigGroup::operator=(const VelConfigGroup &other)
-{
-    *d = *other.d;
-    return *this;
-}
-
+VelConfigGroup::VelConfigGroup(const VelConfigGroup &other) = default;
+VelConfigGroup &VelConfigGroup::operator=(const VelConfigGroup &other) = default;
 VelConfigGroup::~VelConfigGroup() = default;
 
 bool VelConfigGroup::isValid() const
@@ -137,7 +131,8 @@ bool VelConfigGroup::exists() const
 
 VelConfig *VelConfigGroup::config()
 {
-    return d->config() ? d->anchor->config : nullptr;
+    const VelConfigGroupPrivate *self = d.constData();
+    return self->config() ? self->anchor->config : nullptr;
 }
 
 const VelConfig *VelConfigGroup::config() const
@@ -147,7 +142,7 @@ const VelConfig *VelConfigGroup::config() const
 
 bool VelConfigGroup::sync()
 {
-    VelConfigPrivate *c = d->writableConfig("sync");
+    VelConfigPrivate *c = d.constData()->writableConfig("sync");
     return c && c->sync();
 }
 
@@ -188,8 +183,9 @@ bool VelConfigGroup::hasGroup(QAnyStringView name) const
 
 void VelConfigGroup::deleteGroup(WriteConfigFlags flags)
 {
-    if (VelConfigPrivate *c = d->writableConfig("deleteGroup"))
-        c->removeGroup(d->path, flags);
+    const VelConfigGroupPrivate *self = d.constData();
+    if (VelConfigPrivate *c = self->writableConfig("deleteGroup"))
+        c->removeGroup(self->path, flags);
 }
 
 QStringList VelConfigGroup::keyList() const
@@ -403,14 +399,15 @@ bool repairText(QVariant &value)
 
 void VelConfigGroup::writeEntry(QAnyStringView key, const QVariant &value, WriteConfigFlags flags)
 {
-    VelConfigPrivate *c = d->writableConfig("writeEntry");
+    const VelConfigGroupPrivate *self = d.constData();
+    VelConfigPrivate *c = self->writableConfig("writeEntry");
     if (!c)
         return;
     QVariant stored = value;
     if (repairText(stored))
-        qCWarning(ORNEL_LOG) << "writeEntry: the value of" << key.toString() << "in group" << d->name
+        qCWarning(ORNEL_LOG) << "writeEntry: the value of" << key.toString() << "in group" << self->name
                              << "holds a lone UTF-16 surrogate, which a file cannot hold; stored U+FFFD in its place";
-    c->write(d->path, encodeConfigName(key.toString()), stored, flags);
+    c->write(self->path, encodeConfigName(key.toString()), stored, flags);
 }
 
 void VelConfigGroup::writeEntry(QAnyStringView key, const QString &value, WriteConfigFlags flags)
@@ -435,8 +432,9 @@ void VelConfigGroup::writeEntry(QAnyStringView key, const QVariantList &value, W
 
 void VelConfigGroup::deleteEntry(QAnyStringView key, WriteConfigFlags flags)
 {
-    if (VelConfigPrivate *c = d->writableConfig("deleteEntry"))
-        c->remove(d->path, encodeConfigName(key.toString()), flags);
+    const VelConfigGroupPrivate *self = d.constData();
+    if (VelConfigPrivate *c = self->writableConfig("deleteEntry"))
+        c->remove(self->path, encodeConfigName(key.toString()), flags);
 }
 
 void VelConfigGroup::revertToDefault(QAnyStringView key, WriteConfigFlags flags)
@@ -446,13 +444,15 @@ void VelConfigGroup::revertToDefault(QAnyStringView key, WriteConfigFlags flags)
 
 void VelConfigGroup::moveValuesTo(const QStringList &keys, VelConfigGroup &other, WriteConfigFlags flags)
 {
-    VelConfigPrivate *c = d->writableConfig("moveValuesTo");
+    const VelConfigGroupPrivate *self = d.constData();
+    VelConfigPrivate *c = self->writableConfig("moveValuesTo");
     if (!c || !other.isValid())
         return;
-    if (other.d->anchor == d->anchor && other.d->path == d->path)
+    const VelConfigGroupPrivate *target = other.d.constData();
+    if (target->anchor == self->anchor && target->path == self->path)
         return;
     for (const QString &key : keys) {
-        const QVariant *value = c->lookup(d->path, encodeConfigName(key));
+        const QVariant *value = c->lookup(self->path, encodeConfigName(key));
         if (!value)
             continue;
         other.writeEntry(key, QVariant(*value), flags);

@@ -9,13 +9,13 @@
 #include <QList>
 #include <QMap>
 #include <QMetaType>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringBuilder>
 #include <QStringList>
 #include <QVariant>
 
 #include <cstddef>
-#include <memory>
 
 class VelConfig;
 class VelSharedConfig;
@@ -38,6 +38,7 @@ public:
     VelConfigGroup(const VelConfigGroup &other);
     VelConfigGroup &operator=(const VelConfigGroup &other);
     ~VelConfigGroup();
+    void swap(VelConfigGroup &other) noexcept { d.swap(other.d); }
 
     bool isValid() const;
     QString name() const;
@@ -133,8 +134,10 @@ private:
     QVariant readConverted(QAnyStringView key, const QVariant &aDefault) const;
     bool readConvertedList(QAnyStringView key, QMetaType type, QVariantList *result) const;
 
-    std::unique_ptr<VelConfigGroupPrivate> const d;
+    QSharedDataPointer<VelConfigGroupPrivate> d;
 };
+
+Q_DECLARE_SHARED(VelConfigGroup)
 
 // Most callers want to open a configuration as well.
 #include "velsharedconfig.h"

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMutex>
+#include <QSharedData>
 
+#include <memory>
 #include <optional>
 
 namespace
@@ -74,7 +76,7 @@ QString substitute(const QString &text, const QStringList &arguments)
 
 } // namespace
 
-class VelLocalizedStringPrivate
+class VelLocalizedStringPrivate : public QSharedData
 {
 public:
     QByteArray domain;
@@ -129,32 +131,24 @@ public:
 */
 
 VelLocalizedString::VelLocalizedString()
-    : d(std::make_unique<VelLocalizedStringPrivate>())
+    : d(new VelLocalizedStringPrivate)
 {
 }
 
-VelLocalizedString::VelLocalizedString(const VelLocalizedString &other)
-    : d(std::make_unique<VelLocalizedStringPrivate>(*other.d))
-{
-}
+VelLocalizedString::VelLocalizedString(const VelLocalizedString &other) = default;
 
+// Leaves other as it was, so that a moved-from message stays usable; a copy
+// costs no more than a move here.
 VelLocalizedString::VelLocalizedString(VelLocalizedString &&other) noexcept
-    : d(std::move(other.d))
+    : d(other.d)
 {
-    other.d = std::make_unique<VelLocalizedStringPrivate>();
 }
 
-VelLocalizedString &VelLocalizedString::operator=(const VelLocalizedString &other)
-{
-    if (this != &other) {
-        *d = *other.d;
-    }
-    return *this;
-}
+VelLocalizedString &VelLocalizedString::operator=(const VelLocalizedString &other) = default;
 
 VelLocalizedString &VelLocalizedString::operator=(VelLocalizedString &&other) noexcept
 {
-    std::swap(d, other.d);
+    swap(other);
     return *this;
 }
 

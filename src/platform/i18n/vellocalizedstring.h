@@ -6,9 +6,8 @@
 #include <QByteArray>
 #include <QChar>
 #include <QSet>
+#include <QSharedDataPointer>
 #include <QString>
-
-#include <memory>
 
 class VelLocalizedString;
 class VelLocalizedStringPrivate;
@@ -35,6 +34,7 @@ public:
     VelLocalizedString &operator=(const VelLocalizedString &other);
     VelLocalizedString &operator=(VelLocalizedString &&other) noexcept;
     ~VelLocalizedString();
+    void swap(VelLocalizedString &other) noexcept { d.swap(other.d); }
 
     bool isEmpty() const;
 
@@ -75,7 +75,9 @@ private:
     // the one place messages are made
     friend VelLocalizedString veli18ndcp(const char *, const char *, const char *, const char *);
 
-    std::unique_ptr<VelLocalizedStringPrivate> d;
+    QSharedDataPointer<VelLocalizedStringPrivate> d;
 };
+
+Q_DECLARE_SHARED(VelLocalizedString)
 
 #endif

@@ -21,6 +21,7 @@ public:
     VelGuiItem(const VelGuiItem &other);
     VelGuiItem &operator=(const VelGuiItem &other);
     ~VelGuiItem();
+    void swap(VelGuiItem &other) noexcept { d.swap(other.d); }
 
     QString text() const;
     QString plainText() const;
@@ -47,5 +48,7 @@ private:
     // implicitly shared: items are passed around by value like QString
     QSharedDataPointer<VelGuiItemPrivate> d;
 };
+
+Q_DECLARE_SHARED(VelGuiItem)
 
 #endif
