@@ -81,6 +81,7 @@ void collectCollections(OrnelClient *client, QList<VelActionCollection *> &out, 
 
 void OrnelWindowPrivate::openCommandBar()
 {
+    OrnelWindow *window = q_func();
     if (!commandBarOn || !window->actionCollection()) {
         return;
     }
@@ -126,9 +127,6 @@ OrnelWindow::OrnelWindow(QWidget *parent, Qt::WindowFlags flags)
     , VelMainWindow(*new OrnelWindowPrivate, parent, flags)
     , OrnelBuilder(this)
 {
-    Q_D(OrnelWindow);
-    d->window = this;
-
     VelActionCollection *collection = actionCollection();
     auto *findAction = new QAction(collection);
     collection->addAction(commandBarActionName(), findAction);
@@ -153,16 +151,6 @@ OrnelWindow::~OrnelWindow()
     }
     delete d->ownFactory;
     d->ownFactory = nullptr;
-}
-
-OrnelWindowPrivate *OrnelWindow::d_func()
-{
-    return static_cast<OrnelWindowPrivate *>(VelMainWindow::d.get());
-}
-
-const OrnelWindowPrivate *OrnelWindow::d_func() const
-{
-    return static_cast<const OrnelWindowPrivate *>(VelMainWindow::d.get());
 }
 
 OrnelFactory *OrnelWindow::guiFactory()
@@ -420,7 +408,7 @@ void OrnelWindow::checkAmbiguousShortcuts()
             dontShowAgainName.remove(u'\\');
             VelMessageBox::information(this, text,
                                        veli18ndc("ornel6", "@title:window", "Ambiguous Shortcuts").toString(),
-                                       dontShowAgainName, VelMessageBox::Options(3));
+                                       dontShowAgainName, VelMessageBox::Notify | VelMessageBox::AllowLink);
         }
     }
 }

@@ -71,9 +71,8 @@ protected Q_SLOTS:
     virtual void saveNewToolbarConfig();
 
 private:
-    OrnelWindowPrivate *d_func();
-    const OrnelWindowPrivate *d_func() const;
-    friend class OrnelWindowPrivate; // opens the command bar for the window
+    // The window's private object is the VelMainWindow's, made derived.
+    Q_DECLARE_PRIVATE_D(VelMainWindow::d, OrnelWindow)
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(OrnelWindow::StandardWindowOptions)

@@ -2,6 +2,7 @@
 #ifndef ORNELWINDOW_P_H
 #define ORNELWINDOW_P_H
 
+#include "ornelwindow.h"
 #include "velmainwindow_p.h"
 
 #include <QPointer>
@@ -9,7 +10,6 @@
 
 class QAction;
 class OrnelFactory;
-class OrnelWindow;
 
 namespace HalvoPrivate
 {
@@ -19,9 +19,11 @@ class ToolBarHandler;
 class OrnelWindowPrivate : public VelMainWindowPrivate
 {
 public:
+    // The base's back pointer, set when the window is made.
+    OrnelWindow *q_func() const { return static_cast<OrnelWindow *>(q); }
+
     void openCommandBar();
 
-    OrnelWindow *window = nullptr;
     bool commandBarOn = true;
     bool helpMenuOn = true;
     QSize initialSize = QSize(-1, -1);

@@ -172,7 +172,6 @@ void VelMainWindowPrivate::init(VelMainWindow *window)
     q->setAnimated(q->style()->styleHint(QStyle::SH_Widget_Animate, nullptr, q) != 0);
     q->setAttribute(Qt::WA_DeleteOnClose);
 
-    windowHelpMenu = nullptr;
     HalvoPrivate::VelMWSessionManager::ensureInstance();
     windowList().append(q);
 
@@ -188,15 +187,7 @@ void VelMainWindowPrivate::init(VelMainWindow *window)
         VelAboutData::setApplicationData(aboutData);
     }
 
-    settingsSaveTimer = nullptr;
-    sizeSaveTimer = nullptr;
-    autoSaveSettings = false;
-    settingsDirty = false;
-    autoSaveSize = true;
     resizeListener = new HalvoPrivate::DockResizeListener(q);
-    dirtyTrackingOn = true;
-    storedSizeApplied = false;
-    closeAcceptedAtOnce = false;
     // The tooltip helper joins the application's event filters here once it exists.
 }
 
