@@ -11,6 +11,7 @@
 #include "velsharedconfig.h"
 #include "velstandardshortcut.h"
 #include "veltoolbar.h"
+#include "veltooltiphelper.h"
 #include "velwindowconfig.h"
 
 #include <QApplication>
@@ -188,7 +189,8 @@ void VelMainWindowPrivate::init(VelMainWindow *window)
     }
 
     resizeListener = new HalvoPrivate::DockResizeListener(q);
-    // The tooltip helper joins the application's event filters here once it exists.
+    // Qt keeps an event filter installed once, however many windows ask.
+    QCoreApplication::instance()->installEventFilter(VelToolTipHelper::instance());
 }
 
 void VelMainWindowPrivate::polish()
