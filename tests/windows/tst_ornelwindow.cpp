@@ -586,17 +586,21 @@ void tst_OrnelWindow::toolbarEditsKeepTheLayout()
     const QPointer<VelToolBar> before = window.toolBar(QStringLiteral("extraToolBar"));
 
     VelConfigGroup saved = VelSharedConfig::openConfig()->group(QString());
-    auto forget = qScopeGuard([&saved] {
+    // the system settings of the test runs show as well
+    const QStringList systemGroups = saved.groupList();
+    auto forget = qScopeGuard([&saved, &systemGroups] {
         const QStringList groups = saved.groupList();
         for (const QString &group : groups) {
-            saved.group(group).deleteGroup();
+            if (!systemGroups.contains(group)) {
+                saved.group(group).deleteGroup();
+            }
         }
     });
     QAction *configure = window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ConfigureToolbars));
     configure->trigger();
     // not from inside the menu that triggered it
-    QVERIFY(saved.groupList().isEmpty());
-    QTRY_VERIFY(!saved.groupList().isEmpty());
+    QCOMPARE(saved.groupList(), systemGroups);
+    QTRY_VERIFY(saved.groupList() != systemGroups);
 
     window.saveNewToolbarConfig();
     QVERIFY(!before); // built anew
