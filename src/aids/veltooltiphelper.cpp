@@ -168,11 +168,11 @@ bool VelToolTipHelperPrivate::handleToolTip(QObject *watched, QHelpEvent *event)
         && buttonAction->toolTip() != VelToolTipHelper::whatsThisHintOnly()) {
         same = isSimilar(buttonAction->whatsThis(), buttonAction->toolTip());
         // Rebuilt from the action's own tooltip each time, so it never grows.
-        button->setToolTip(veli18ndc("ornel6", "@info:tooltip %1 is the tooltip of an action, %2 is its keyboard shorcut",
-                                     "%1 (%2)")
-                               .subs(buttonAction->toolTip())
-                               .subs(buttonAction->shortcut().toString(QKeySequence::NativeText))
-                               .toString());
+        button->setToolTip(
+            veli18ndc("ornel6", "@info:tooltip %1 is the tooltip of an action, %2 is its keyboard shorcut", "%1 (%2)")
+                .subs(buttonAction->toolTip())
+                .subs(buttonAction->shortcut().toString(QKeySequence::NativeText))
+                .toString());
     } else if (auto *menu = qobject_cast<QMenu *>(watchedWidget)) {
         return handleMenuToolTip(menu, event);
     }

@@ -217,7 +217,8 @@ void tst_VelCheckAccelerators::reportKey()
 
 void tst_VelCheckAccelerators::reportWithNothingToTellOpensNoWindow()
 {
-    QVERIFY(startChecker({{"AutoCheckAccelerators", QStringLiteral("false")}, {"CheckAccelerators", QStringLiteral("F12")}}));
+    QVERIFY(startChecker(
+        {{"AutoCheckAccelerators", QStringLiteral("false")}, {"CheckAccelerators", QStringLiteral("F12")}}));
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QPushButton(QStringLiteral("&Open")));
@@ -231,7 +232,8 @@ void tst_VelCheckAccelerators::reportWithNothingToTellOpensNoWindow()
 
 void tst_VelCheckAccelerators::secondReportReusesTheWindow()
 {
-    QVERIFY(startChecker({{"AutoCheckAccelerators", QStringLiteral("false")}, {"CheckAccelerators", QStringLiteral("F12")}}));
+    QVERIFY(startChecker(
+        {{"AutoCheckAccelerators", QStringLiteral("false")}, {"CheckAccelerators", QStringLiteral("F12")}}));
     ClashDialog clash;
     QVERIFY(QTest::qWaitForWindowActive(&clash.dialog));
     QTest::keyClick(&clash.dialog, Qt::Key_F12);
@@ -245,7 +247,8 @@ void tst_VelCheckAccelerators::secondReportReusesTheWindow()
     QTest::keyClick(&clash.dialog, Qt::Key_F12);
     QCOMPARE(reportWindow(), first.data());
     const QString text = first->findChild<QTextBrowser *>()->toPlainText();
-    QVERIFY2(text.startsWith(QStringLiteral("Accelerators added (just for your info)\nNew Text\nPrint")), qPrintable(text));
+    QVERIFY2(text.startsWith(QStringLiteral("Accelerators added (just for your info)\nNew Text\nPrint")),
+             qPrintable(text));
 }
 
 void tst_VelCheckAccelerators::burstOfLayoutEventsGivesOneCheck()

@@ -37,7 +37,8 @@ void tst_VelCheckAcceleratorsLate::initTestCase()
     // everything that would make a checker at the application's start
     QFile settings(settingsPath());
     QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[Development]\nAutoCheckAccelerators=true\nAlwaysShowCheckAccelerators=true\nCheckAccelerators=F12\n");
+    settings.write(
+        "[Development]\nAutoCheckAccelerators=true\nAlwaysShowCheckAccelerators=true\nCheckAccelerators=F12\n");
 }
 
 void tst_VelCheckAcceleratorsLate::cleanupTestCase()

@@ -22,7 +22,10 @@ namespace
 {
 QString hintColor()
 {
-    return VelColorScheme(QPalette::Active, VelColorScheme::Tooltip).foreground(VelColorScheme::InactiveText).color().name();
+    return VelColorScheme(QPalette::Active, VelColorScheme::Tooltip)
+        .foreground(VelColorScheme::InactiveText)
+        .color()
+        .name();
 }
 
 QString expandable(const QString &text)
@@ -33,7 +36,8 @@ QString expandable(const QString &text)
 
 QString hintAlone()
 {
-    return QStringLiteral("<small><font color=\"%1\">Press <b>Shift</b> for more Info.</font></small>").arg(hintColor());
+    return QStringLiteral("<small><font color=\"%1\">Press <b>Shift</b> for more Info.</font></small>")
+        .arg(hintColor());
 }
 
 QString nativeShortcut(const QKeySequence &sequence)

@@ -25,14 +25,8 @@ public:
         , m_text(text)
     {
     }
-    void redo() override
-    {
-        m_document += m_text;
-    }
-    void undo() override
-    {
-        m_document.chop(m_text.size());
-    }
+    void redo() override { m_document += m_text; }
+    void undo() override { m_document.chop(m_text.size()); }
 
 private:
     QString &m_document;

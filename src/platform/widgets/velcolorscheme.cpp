@@ -96,12 +96,12 @@ constexpr std::array<SetInfo, 7> sets = {{
 
 // Indexed by role, the same for foreground and background.
 constexpr std::array<const char *, roleCount> foregroundKeys = {
-    "ForegroundNormal", "ForegroundInactive", "ForegroundActive",   "ForegroundLink",
+    "ForegroundNormal",  "ForegroundInactive", "ForegroundActive",  "ForegroundLink",
     "ForegroundVisited", "ForegroundNegative", "ForegroundNeutral", "ForegroundPositive",
 };
 constexpr std::array<const char *, roleCount> backgroundKeys = {
-    "BackgroundNormal", "BackgroundAlternate", "BackgroundActive",   "BackgroundLink",
-    "BackgroundVisited", "BackgroundNegative", "BackgroundNeutral", "BackgroundPositive",
+    "BackgroundNormal",  "BackgroundAlternate", "BackgroundActive",  "BackgroundLink",
+    "BackgroundVisited", "BackgroundNegative",  "BackgroundNeutral", "BackgroundPositive",
 };
 
 // The hues of the three state roles; mixed with the set's own colours so that

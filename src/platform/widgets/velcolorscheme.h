@@ -54,19 +54,13 @@ public:
     VelColorScheme &operator=(VelColorScheme &&other) noexcept;
     ~VelColorScheme();
 
-    void swap(VelColorScheme &other) noexcept
-    {
-        d.swap(other.d);
-    }
+    void swap(VelColorScheme &other) noexcept { d.swap(other.d); }
 
     QBrush foreground(ForegroundRole role = NormalText) const;
     QBrush background(BackgroundRole role = NormalBackground) const;
 
     bool operator==(const VelColorScheme &other) const;
-    bool operator!=(const VelColorScheme &other) const
-    {
-        return !(*this == other);
-    }
+    bool operator!=(const VelColorScheme &other) const { return !(*this == other); }
 
 private:
     QSharedDataPointer<VelColorSchemePrivate> d;

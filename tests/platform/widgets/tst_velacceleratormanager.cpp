@@ -76,26 +76,28 @@ struct SettingsDialog {
         hidden->hide();
 
         auto *layout = new QVBoxLayout(&dialog);
-        for (QWidget *widget : std::initializer_list<QWidget *>{name, nameEdit, status, options, tabs, hidden, tool,
-                                                                 ok, cancel}) {
+        for (QWidget *widget :
+             std::initializer_list<QWidget *>{name, nameEdit, status, options, tabs, hidden, tool, ok, cancel}) {
             layout->addWidget(widget);
         }
     }
 
     QStringList texts() const
     {
-        return {name->text(),     status->text(),    options->title(),  showHidden->text(), showAll->text(),
-                tabs->tabText(0), tabs->tabText(1),  grid->text(),      gridLines->text(),  hidden->text(),
-                tool->text(),     ok->text(),        cancel->text()};
+        return {name->text(),     status->text(),   options->title(), showHidden->text(), showAll->text(),
+                tabs->tabText(0), tabs->tabText(1), grid->text(),     gridLines->text(),  hidden->text(),
+                tool->text(),     ok->text(),       cancel->text()};
     }
 };
 
 // Everything after the first managing of SettingsDialog.
 const QStringList managedDialogTexts = {
-    QStringLiteral("&Name:"),     QStringLiteral("Status"),    QStringLiteral("&Options"),
-    QStringLiteral("&Show hidden files"), QStringLiteral("S&how all"), QStringLiteral("&General"),
-    QStringLiteral("&Advanced"),  QStringLiteral("G&rid"),     QStringLiteral("Grid &lines"),
-    QStringLiteral("Hidden"),     QStringLiteral("Tool"),      QStringLiteral("O&K"),
+    QStringLiteral("&Name:"),      QStringLiteral("Status"),
+    QStringLiteral("&Options"),    QStringLiteral("&Show hidden files"),
+    QStringLiteral("S&how all"),   QStringLiteral("&General"),
+    QStringLiteral("&Advanced"),   QStringLiteral("G&rid"),
+    QStringLiteral("Grid &lines"), QStringLiteral("Hidden"),
+    QStringLiteral("Tool"),        QStringLiteral("O&K"),
     QStringLiteral("&Cancel"),
 };
 
@@ -154,10 +156,12 @@ void tst_VelAcceleratorManager::scopeGetsUniqueLetters_data()
     QTest::newRow("unique letters stay") << QStringList{QStringLiteral("&Open"), QStringLiteral("Sa&ve")} << QString()
                                          << QStringList{QStringLiteral("&Open"), QStringLiteral("Sa&ve")}
                                          << QList<int>{unchanged, unchanged};
-    QTest::newRow("first letters first")
-        << QStringList{QStringLiteral("Open"), QStringLiteral("Save"), QStringLiteral("Close")} << QString()
-        << QStringList{QStringLiteral("&Open"), QStringLiteral("&Save"), QStringLiteral("&Close")}
-        << QList<int>{added, added, added};
+    QTest::newRow("first letters first") << QStringList{QStringLiteral("Open"), QStringLiteral("Save"),
+                                                        QStringLiteral("Close")}
+                                         << QString()
+                                         << QStringList{QStringLiteral("&Open"), QStringLiteral("&Save"),
+                                                        QStringLiteral("&Close")}
+                                         << QList<int>{added, added, added};
     QTest::newRow("clash moves the later one to its next word")
         << QStringList{QStringLiteral("&Save"), QStringLiteral("&Save As...")} << QString()
         << QStringList{QStringLiteral("&Save"), QStringLiteral("Save &As...")} << QList<int>{unchanged, changed};
@@ -173,9 +177,9 @@ void tst_VelAcceleratorManager::scopeGetsUniqueLetters_data()
     QTest::newRow("others move so that a short text fits")
         << QStringList{QStringLiteral("Ab"), QStringLiteral("A")} << QString()
         << QStringList{QStringLiteral("A&b"), QStringLiteral("&A")} << QList<int>{added, added};
-    QTest::newRow("no letter left: text stays") << QStringList{QStringLiteral("A"), QStringLiteral("A")} << QString()
-                                                << QStringList{QStringLiteral("&A"), QStringLiteral("A")}
-                                                << QList<int>{added, unchanged};
+    QTest::newRow("no letter left: text stays")
+        << QStringList{QStringLiteral("A"), QStringLiteral("A")} << QString()
+        << QStringList{QStringLiteral("&A"), QStringLiteral("A")} << QList<int>{added, unchanged};
     QTest::newRow("no letter left: clashing marker goes")
         << QStringList{QStringLiteral("&A"), QStringLiteral("&A")} << QString()
         << QStringList{QStringLiteral("&A"), QStringLiteral("A")} << QList<int>{unchanged, removed};
@@ -330,10 +334,12 @@ void tst_VelAcceleratorManager::menuBarAndEachMenuAreScopesOfTheirOwn()
     QCOMPARE(bold->text(), QStringLiteral("&Bold"));
 
     const Report report = lastReport();
-    QCOMPARE(report.changed, QStringLiteral("<tr><td><u>F</u>ormat</td><td>F<u>o</u>rmat</td></tr>"
-                                            "<tr><td><u>S</u>ave As...</td><td>Save <u>A</u>s...</td></tr>"));
-    QCOMPARE(report.added, rows({QStringLiteral("<u>H</u>elp"), QStringLiteral("<u>n</u>otes.txt"),
-                                 QStringLiteral("n<u>e</u>ws.txt"), QStringLiteral("<u>B</u>old")}));
+    QCOMPARE(report.changed,
+             QStringLiteral("<tr><td><u>F</u>ormat</td><td>F<u>o</u>rmat</td></tr>"
+                            "<tr><td><u>S</u>ave As...</td><td>Save <u>A</u>s...</td></tr>"));
+    QCOMPARE(report.added,
+             rows({QStringLiteral("<u>H</u>elp"), QStringLiteral("<u>n</u>otes.txt"), QStringLiteral("n<u>e</u>ws.txt"),
+                   QStringLiteral("<u>B</u>old")}));
     QVERIFY(report.removed.isEmpty());
 }
 

@@ -16,11 +16,16 @@ QPalette distinctPalette()
 {
     QPalette palette;
     const std::pair<QPalette::ColorRole, QColor> colors[] = {
-        {QPalette::Text, QColor(10, 0, 0)},          {QPalette::Base, QColor(250, 0, 0)},
-        {QPalette::WindowText, QColor(0, 10, 0)},    {QPalette::Window, QColor(0, 250, 0)},
-        {QPalette::ButtonText, QColor(0, 0, 10)},    {QPalette::Button, QColor(0, 0, 250)},
-        {QPalette::HighlightedText, QColor(20, 20, 0)}, {QPalette::Highlight, QColor(240, 240, 0)},
-        {QPalette::ToolTipText, QColor(0, 0, 0)},    {QPalette::ToolTipBase, QColor(255, 255, 255)},
+        {QPalette::Text, QColor(10, 0, 0)},
+        {QPalette::Base, QColor(250, 0, 0)},
+        {QPalette::WindowText, QColor(0, 10, 0)},
+        {QPalette::Window, QColor(0, 250, 0)},
+        {QPalette::ButtonText, QColor(0, 0, 10)},
+        {QPalette::Button, QColor(0, 0, 250)},
+        {QPalette::HighlightedText, QColor(20, 20, 0)},
+        {QPalette::Highlight, QColor(240, 240, 0)},
+        {QPalette::ToolTipText, QColor(0, 0, 0)},
+        {QPalette::ToolTipBase, QColor(255, 255, 255)},
     };
     for (const auto &[role, color] : colors) {
         palette.setColor(QPalette::Active, role, color);
@@ -36,9 +41,8 @@ bool between(const QColor &color, const QColor &a, const QColor &b)
         return value > std::min(x, y) && value < std::max(x, y);
     };
     // every channel in which a and b differ lies strictly between them
-    const int channels[3][3] = {{color.red(), a.red(), b.red()},
-                                {color.green(), a.green(), b.green()},
-                                {color.blue(), a.blue(), b.blue()}};
+    const int channels[3][3] = {
+        {color.red(), a.red(), b.red()}, {color.green(), a.green(), b.green()}, {color.blue(), a.blue(), b.blue()}};
     for (const auto &channel : channels) {
         if (channel[1] != channel[2] && !inside(channel[0], channel[1], channel[2])) {
             return false;
