@@ -301,10 +301,10 @@ void tst_VelToolTipHelper::menuEntryTooltips()
     if (!shown.isEmpty()) {
         QCOMPARE(QToolTip::text(), shown);
         // beside the entry, not over it
-        const QRect entry = fixture.menu->actionGeometry(*it).translated(fixture.menu->mapToGlobal(QPoint()));
+        const QRect entryRect = fixture.menu->actionGeometry(*it).translated(fixture.menu->mapToGlobal(QPoint()));
         const QWidget *tip = visibleWindowOf("QTipLabel");
         QVERIFY(tip);
-        QVERIFY(tip->geometry().left() >= entry.right());
+        QVERIFY(tip->geometry().left() >= entryRect.right());
     }
     fixture.menu->hide();
 }
