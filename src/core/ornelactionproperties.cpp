@@ -4,7 +4,10 @@
 #include "ornelclient.h"
 #include "orneldocument_p.h"
 #include "ornelupcalls_p.h"
+#include "velactioncollection.h"
+#include "velconfiggroup.h"
 #include "veliconloader.h"
+#include "velsharedconfig.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -36,6 +39,33 @@ static bool declaresDefaultShortcuts(const QMetaObject *meta)
         it = known.insert(meta, meta->indexOfProperty(defaultShortcutsProperty) >= 0);
     }
     return it.value();
+}
+
+bool keepsShortcutsInDocument(const OrnelClient *client)
+{
+    // An absolute document without an explicit local file has no copy to
+    // write to; the configuration group keeps the shortcuts then.
+    return client && !client->xmlFile().isEmpty() && !client->localXMLFile().isEmpty();
+}
+
+void applyFallbackShortcuts(OrnelClient *client, const QList<QAction *> &actions)
+{
+    const VelActionCollection *collection = client->actionCollection();
+    if (!collection || !keepsShortcutsInDocument(client)) {
+        return;
+    }
+    const VelConfigGroup group(VelSharedConfig::openConfig(), collection->configGroup());
+    if (!group.exists()) {
+        return;
+    }
+    for (QAction *action : actions) {
+        if (!action || !group.hasKey(action->objectName())) {
+            continue;
+        }
+        const QString entry = group.readEntry(action->objectName(), QString());
+        action->setShortcuts(entry == u"none" ? QList<QKeySequence>()
+                                              : QKeySequence::listFromString(entry, QKeySequence::PortableText));
+    }
 }
 
 void saveDefaultProperties(const QList<QAction *> &actions)
@@ -92,6 +122,7 @@ void refreshActionProperties(OrnelClient *client, const QList<QAction *> &action
     if (!properties.isNull()) {
         applyActionProperties(properties, client, ShortcutOption::ActiveOnly);
     }
+    applyFallbackShortcuts(client, actions);
 }
 
 void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList<QAction *> &actions)

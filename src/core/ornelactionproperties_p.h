@@ -21,6 +21,13 @@ enum class ShortcutOption {
     SetDefault, // scheme files: they become the defaults as well
 };
 
+// Whether the client's collection stores its user's shortcuts in the
+// client's local document rather than in a configuration group.
+bool keepsShortcutsInDocument(const OrnelClient *client);
+// Shortcuts a save stored in the collection's configuration group because
+// the client's document could not be read; only entries present apply.
+void applyFallbackShortcuts(OrnelClient *client, const QList<QAction *> &actions);
+
 void saveDefaultProperties(const QList<QAction *> &actions);
 void refreshActionProperties(OrnelClient *client, const QList<QAction *> &actions, const QDomDocument &document);
 void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList<QAction *> &actions);

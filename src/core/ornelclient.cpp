@@ -218,12 +218,7 @@ void OrnelClient::setXMLFile(const QString &file, bool merge, bool setXMLDoc)
         return;
     }
 
-    QStringList candidates;
-    if (HalvoPrivate::isRelativeDocumentPath(file)) {
-        candidates = HalvoPrivate::installedDocuments(componentName(), file);
-    } else {
-        candidates.append(file);
-    }
+    QStringList candidates = HalvoPrivate::documentCandidates(componentName(), file);
 
     if (candidates.isEmpty() && !file.isEmpty()) {
         // The usual cause is a resource prefix that does not match the
@@ -266,7 +261,7 @@ void OrnelClient::setXML(const QString &document, bool merge)
         QString message;
         int line = 0;
         int column = 0;
-        if (!doc.setContent(document, &message, &line, &column)) {
+        if (!HalvoPrivate::parseDocument(document, &doc, &message, &line, &column)) {
             qCCritical(ORNEL_LOG) << "Error parsing XML document:" << message << "at line" << line << "column"
                                   << column;
             setDOMDocument(QDomDocument(), merge);
@@ -279,6 +274,13 @@ void OrnelClient::setXML(const QString &document, bool merge)
 
 void OrnelClient::setDOMDocument(const QDomDocument &document, bool merge)
 {
+    if (HalvoPrivate::isNestedTooDeep(document)) {
+        // Built in memory, it never went through the parser's check.
+        qCCritical(ORNEL_LOG) << "Error parsing XML document: the document is nested deeper than"
+                              << HalvoPrivate::maxDocumentDepth << "levels";
+        setDOMDocument(QDomDocument(), merge);
+        return;
+    }
     if (merge && !d->doc.isNull()) {
         QDomElement base = d->doc.documentElement();
         QDomElement additive = document.documentElement();

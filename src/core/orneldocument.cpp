@@ -1,6 +1,7 @@
 #include "orneldocument_p.h"
 
 #include "ornel_debug_p.h"
+#include "ornel_paths_p.h"
 #include "ornelupcalls_p.h"
 #include "velconfiggroup.h"
 #include "veldocumenttext_p.h"
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -30,14 +32,39 @@ QString componentOrApplication(const QString &componentName)
     return componentName.isEmpty() ? QCoreApplication::applicationName() : componentName;
 }
 
-QString relativeDocumentPath(const QString &component, const QString &file)
-{
-    return QLatin1String("ornel5/") + component + QLatin1Char('/') + file;
-}
-
 QString writableDataLocation()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+// Empty when the component or file name would lead out of the documents'
+// folders (a ".." step, a NUL): such a name is refused with a warning.
+QString relativeDocumentPath(const QString &component, const QString &file)
+{
+    const QString folder = component.isEmpty()
+        ? QStringLiteral("ornel5/")
+        : HalvoPrivate::pathInside(QStringLiteral("ornel5"), component, "component name");
+    return folder.isEmpty() ? QString() : HalvoPrivate::pathInside(folder, file, "GUI description file name");
+}
+
+bool isUserCopy(const QString &path)
+{
+    return path.startsWith(writableDataLocation() + QLatin1Char('/'));
+}
+
+// A copy of the user's that does not parse would shadow the installed
+// document with nothing, and be written back from whatever part of it Qt
+// read. It is kept aside instead.
+void keepDamagedCopyAside(const QString &path, const QString &message)
+{
+    const QString aside = HalvoPrivate::keepAside(path);
+    if (aside.isEmpty()) {
+        qCWarning(ORNEL_LOG) << "GUI description" << path << "does not parse (" << message
+                             << ") and could not be kept aside; it is not used";
+    } else {
+        qCWarning(ORNEL_LOG) << "GUI description" << path << "does not parse (" << message << "); kept it as" << aside
+                             << "and use the installed document";
+    }
 }
 
 bool isVersionDigit(QChar c)
@@ -62,7 +89,7 @@ struct LocalChanges {
 LocalChanges extractLocalChanges(const QString &text)
 {
     LocalChanges changes;
-    changes.doc.setContent(text);
+    HalvoPrivate::parseDocument(text, &changes.doc);
     const QDomElement root = changes.doc.documentElement();
 
     const QDomElement properties = root.firstChildElement(QStringLiteral("ActionProperties"));
@@ -96,7 +123,7 @@ LocalChanges extractLocalChanges(const QString &text)
 QString migrate(const QString &installedText, const LocalChanges &changes)
 {
     QDomDocument doc;
-    if (!doc.setContent(installedText)) {
+    if (!HalvoPrivate::parseDocument(installedText, &doc)) {
         return QString();
     }
     QDomElement root = doc.documentElement();
@@ -155,6 +182,62 @@ QString migrate(const QString &installedText, const LocalChanges &changes)
 
 namespace HalvoPrivate
 {
+bool parseDocument(const QString &text, QDomDocument *doc, QString *message, int *line, int *column)
+{
+    // The depth is checked on the text first, so that no deep tree is ever built.
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > maxDocumentDepth) {
+            if (message) {
+                *message = QStringLiteral("the document is nested deeper than %1 levels").arg(maxDocumentDepth);
+            }
+            if (line) {
+                *line = int(reader.lineNumber());
+            }
+            if (column) {
+                *column = int(reader.columnNumber());
+            }
+            *doc = QDomDocument();
+            return false;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    if (!doc->setContent(text, message, line, column)) {
+        *doc = QDomDocument();
+        return false;
+    }
+    return true;
+}
+
+bool isNestedTooDeep(const QDomNode &node)
+{
+    int depth = 0;
+    QDomNode current = node.firstChild();
+    while (!current.isNull()) {
+        if (current.isElement() && depth + 1 > maxDocumentDepth) {
+            return true;
+        }
+        const QDomNode child = current.firstChild();
+        if (!child.isNull()) {
+            ++depth;
+            current = child;
+            continue;
+        }
+        while (!current.isNull() && current != node && current.nextSibling().isNull()) {
+            current = current.parentNode();
+            --depth;
+        }
+        if (current.isNull() || current == node) {
+            break;
+        }
+        current = current.nextSibling();
+    }
+    return false;
+}
+
 bool writeTextFile(const QString &path, const QString &text)
 {
     QSaveFile file(path);
@@ -187,9 +270,11 @@ QString readDocumentFile(const QString &filename, const QString &componentName)
     if (!filename.isEmpty()) {
         if (HalvoPrivate::isRelativeDocumentPath(filename)) {
             const QString relative = relativeDocumentPath(component, filename);
-            path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
-            if (path.isEmpty()) {
-                path = QLatin1String(":/") + relative;
+            if (!relative.isEmpty()) {
+                path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+                if (path.isEmpty()) {
+                    path = QLatin1String(":/") + relative;
+                }
             }
         } else {
             path = filename;
@@ -215,7 +300,8 @@ bool saveDocumentFile(const QDomDocument &doc, const QString &filename, const QS
     const QString component = componentOrApplication(componentName);
     QString path = filename;
     if (!filename.isEmpty() && HalvoPrivate::isRelativeDocumentPath(filename)) {
-        path = writableDataLocation() + QLatin1Char('/') + relativeDocumentPath(component, filename);
+        const QString relative = relativeDocumentPath(component, filename);
+        path = relative.isEmpty() ? QString() : writableDataLocation() + QLatin1Char('/') + relative;
     }
 
     // Resources are read-only; without this check the path would be taken
@@ -279,20 +365,35 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
         doc.clear();
         return QString();
     }
-    if (files.size() == 1) {
+    if (files.size() == 1 && !isUserCopy(files.first())) {
         doc = readDocumentFile(files.first(), QString());
         return files.first();
     }
 
+    QStringList candidates = files;
     QStringList texts;
     texts.reserve(files.size());
     for (const QString &file : files) {
         texts.append(readDocumentFile(file, QString()));
     }
+    // The user's copy is the one that may be written back, so it has to parse.
+    if (isUserCopy(candidates.first())) {
+        QDomDocument parsed;
+        QString message;
+        if (!texts.first().isEmpty() && !parseDocument(texts.first(), &parsed, &message)) {
+            keepDamagedCopyAside(candidates.first(), message);
+            candidates.removeFirst();
+            texts.removeFirst();
+            if (candidates.isEmpty()) {
+                doc.clear();
+                return QString();
+            }
+        }
+    }
 
     qsizetype best = -1;
     uint bestVersion = 0;
-    for (qsizetype i = 0; i < files.size(); ++i) {
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
         bool ok = false;
         const uint version = findVersionNumber(texts.at(i)).toUInt(&ok);
         if (ok && version > bestVersion) {
@@ -303,20 +404,20 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
 
     if (best < 0) {
         doc = texts.first();
-        return files.first();
+        return candidates.first();
     }
-    if (best == 0 || !files.first().startsWith(writableDataLocation())) {
+    if (best == 0 || !isUserCopy(candidates.first())) {
         doc = texts.at(best);
-        return files.at(best);
+        return candidates.at(best);
     }
 
     // The first file is the user's copy, older than the installed one.
-    const QString &localFile = files.first();
+    const QString &localFile = candidates.first();
     const LocalChanges changes = extractLocalChanges(texts.first());
     if (changes.isEmpty()) {
         QFile::rename(localFile, localFile + QLatin1String(".backup"));
         doc = texts.at(best);
-        return files.at(best);
+        return candidates.at(best);
     }
 
     const QString migrated = migrate(texts.at(best), changes);
@@ -324,7 +425,7 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
         // Nothing to carry the user's changes into: their copy stays whole
         // for a repaired document, and the broken one is reported on loading.
         doc = texts.at(best);
-        return files.at(best);
+        return candidates.at(best);
     }
     doc = migrated;
     writeTextFile(localFile, doc);
@@ -337,6 +438,9 @@ QStringList installedDocuments(const QString &componentName, const QString &file
         return QStringList();
     }
     const QString relative = relativeDocumentPath(componentOrApplication(componentName), file);
+    if (relative.isEmpty()) {
+        return QStringList();
+    }
     QStringList candidates = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, relative);
     const QString resource = QLatin1String(":/") + relative;
     if (QFile::exists(resource)) {
@@ -345,9 +449,32 @@ QStringList installedDocuments(const QString &componentName, const QString &file
     return candidates;
 }
 
+QStringList documentCandidates(const QString &componentName, const QString &file)
+{
+    return isRelativeDocumentPath(file) ? installedDocuments(componentName, file) : QStringList{file};
+}
+
+bool readDocumentForChange(const QStringList &candidates, const QString &localFile, QDomDocument *doc)
+{
+    for (const QString &candidate : candidates) {
+        const QString text = readDocumentFile(candidate, QString());
+        QString message;
+        if (parseDocument(text, doc, &message)) {
+            return true;
+        }
+        if (!text.isEmpty() && (candidate == localFile || isUserCopy(candidate))) {
+            keepDamagedCopyAside(candidate, message);
+        }
+    }
+    return false;
+}
+
 QStringList documentSearchPaths(const QString &componentName, const QString &file)
 {
     const QString relative = relativeDocumentPath(componentOrApplication(componentName), file);
+    if (relative.isEmpty()) {
+        return QStringList();
+    }
     QStringList paths;
     const QStringList dirs = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     for (const QString &dir : dirs) {
@@ -367,7 +494,8 @@ QString localDocumentPath(const QString &componentName, const QString &file)
     if (file.isEmpty() || !HalvoPrivate::isRelativeDocumentPath(file)) {
         return QString();
     }
-    return writableDataLocation() + QLatin1Char('/') + relativeDocumentPath(componentOrApplication(componentName), file);
+    const QString relative = relativeDocumentPath(componentOrApplication(componentName), file);
+    return relative.isEmpty() ? QString() : writableDataLocation() + QLatin1Char('/') + relative;
 }
 
 QString standardsXmlFileLocation()

@@ -21,6 +21,20 @@ ORNEL_TESTS_EXPORT void ensureResourcesRegistered();
 // file stays as it was unless the whole text was written.
 ORNEL_TESTS_EXPORT bool writeTextFile(const QString &path, const QString &text);
 
+// Documents nested deeper than this are refused: no GUI needs a fraction of
+// it, and whatever walks a tree (Qt's own serialiser and destructor too)
+// goes down the stack one level per element.
+constexpr int maxDocumentDepth = 256;
+
+// QDomDocument::setContent with two differences: a document nested deeper
+// than maxDocumentDepth is refused like any other parse error, and on an
+// error `doc` is left empty (Qt keeps the part it read, which for a
+// truncated file is a plausible but partial tree).
+ORNEL_TESTS_EXPORT bool parseDocument(const QString &text, QDomDocument *doc, QString *message = nullptr,
+                                      int *line = nullptr, int *column = nullptr);
+// Whether a tree built in memory is nested deeper than maxDocumentDepth.
+ORNEL_TESTS_EXPORT bool isNestedTooDeep(const QDomNode &node);
+
 ORNEL_TESTS_EXPORT QString readDocumentFile(const QString &filename, const QString &componentName);
 // Replaces the file atomically; a failed write leaves the old file as it was.
 ORNEL_TESTS_EXPORT bool saveDocumentFile(const QDomDocument &doc, const QString &filename,
@@ -32,6 +46,16 @@ ORNEL_TESTS_EXPORT QString findMostRecentXMLFile(const QStringList &files, QStri
 // Installed copies of file for the component: data directories first (the
 // user's own first), then the library resources.
 ORNEL_TESTS_EXPORT QStringList installedDocuments(const QString &componentName, const QString &file);
+// What a client with this file reads: the installed copies of a relative
+// file, or the absolute file itself.
+ORNEL_TESTS_EXPORT QStringList documentCandidates(const QString &componentName, const QString &file);
+// The first candidate that reads and parses, for changing and saving it as
+// the user's copy. A copy of the user's that does not parse (in the
+// writable data location, or `localFile`) is kept aside on the way, so that
+// nothing is ever written from a document that failed to parse. False when
+// no candidate parses.
+ORNEL_TESTS_EXPORT bool readDocumentForChange(const QStringList &candidates, const QString &localFile,
+                                              QDomDocument *doc);
 // Where installedDocuments() looks, in its order, found or not.
 ORNEL_TESTS_EXPORT QStringList documentSearchPaths(const QString &componentName, const QString &file);
 // The resource prefix under which an application compiles the component's documents in.

@@ -3,6 +3,7 @@
 #include "ornel_debug_p.h"
 #include "ornelbuilder.h"
 #include "ornelclient.h"
+#include "orneldocument_p.h"
 #include "ornelupcalls_p.h"
 
 #include <QDomElement>
@@ -136,8 +137,26 @@ QWidget *LevelBuilder::createWidget(const QDomElement &element, int index, QActi
     return widget;
 }
 
+// However the document came about, the walk below goes down the stack one
+// level per container; beyond this, containers are not built.
+static bool isNestedTooDeep(const ContainerEntry *entry)
+{
+    int depth = 0;
+    for (const ContainerEntry *e = entry; e; e = e->parent) {
+        if (++depth > HalvoPrivate::maxDocumentDepth) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void LevelBuilder::handleContainer(const QDomElement &element, const QString &tag, const QString &name)
 {
+    if (isNestedTooDeep(parentEntry)) {
+        qCWarning(ORNEL_LOG) << "Container" << name << "is nested deeper than" << HalvoPrivate::maxDocumentDepth
+                             << "levels; not building it";
+        return;
+    }
     ContainerEntry *entry = parentEntry->findChildContainer(name, tag, createdContainers);
     if (!entry) {
         MergePoint *point = nullptr;

@@ -1,6 +1,7 @@
 #include "velactioncollection.h"
 
 #include "ornel_debug_p.h"
+#include "ornelactionproperties_p.h"
 #include "ornelclient.h"
 #include "orneldocument_p.h"
 #include "ornelfactory.h"
@@ -83,7 +84,11 @@ public:
     // Removes the index entry of an action whose name may no longer be its key.
     void eraseIndexEntry(const QAction *action);
     void actionDestroyed(QAction *action, const QObject *object);
-    bool writeToClientDocument() const;
+    enum class DocumentWrite { NoDocument, Written, Failed };
+    DocumentWrite writeToClientDocument() const;
+    // Removes what a save without a readable document left in the
+    // configuration group, so that it does not hide the document's entries.
+    void dropFallbackEntries() const;
     VelConfigGroup defaultGroup() const;
     // The registered names with their actions, in the order of the names, so
     // that settings and documents are written in a stable order.
@@ -164,12 +169,10 @@ VelConfigGroup VelActionCollectionPrivate::defaultGroup() const
     return VelConfigGroup(VelSharedConfig::openConfig(), configGroup);
 }
 
-bool VelActionCollectionPrivate::writeToClientDocument() const
+VelActionCollectionPrivate::DocumentWrite VelActionCollectionPrivate::writeToClientDocument() const
 {
-    // An absolute document without an explicit local file has no copy to
-    // write to; the configuration group keeps the shortcuts then.
-    if (!parentGUIClient || parentGUIClient->xmlFile().isEmpty() || parentGUIClient->localXMLFile().isEmpty()) {
-        return false;
+    if (!HalvoPrivate::keepsShortcutsInDocument(parentGUIClient)) {
+        return DocumentWrite::NoDocument;
     }
     const QString xmlFile = parentGUIClient->xmlFile();
     qCDebug(ORNEL_LOG).noquote().nospace() << "xmlFile=" << xmlFile;
@@ -178,16 +181,17 @@ bool VelActionCollectionPrivate::writeToClientDocument() const
     // starting from the installed file when an explicit local file exists
     // would throw those away.
     const QString localFile = parentGUIClient->localXMLFile();
-    const bool hasLocalCopy = !HalvoPrivate::isRelativeDocumentPath(localFile) && QFile::exists(localFile);
-    const QString text = OrnelFactory::readConfigFile(hasLocalCopy ? localFile : xmlFile, q->componentName());
+    QStringList candidates = HalvoPrivate::documentCandidates(q->componentName(), xmlFile);
+    if (!HalvoPrivate::isRelativeDocumentPath(localFile) && QFile::exists(localFile)) {
+        candidates.prepend(localFile);
+    }
     QDomDocument doc;
-    doc.setContent(text);
-    if (doc.documentElement().isNull()) {
+    if (!HalvoPrivate::readDocumentForChange(candidates, localFile, &doc)) {
         // Saving would put an empty local copy in front of the installed
         // document and wipe the whole GUI on the next load.
         qCWarning(ORNEL_LOG) << "Cannot write shortcuts into" << xmlFile
                              << "as it cannot be read; using the configuration instead";
-        return false;
+        return DocumentWrite::NoDocument;
     }
 
     QDomElement properties = OrnelFactory::actionPropertiesElement(doc);
@@ -221,10 +225,34 @@ bool VelActionCollectionPrivate::writeToClientDocument() const
         }
     }
 
-    OrnelFactory::saveConfigFile(doc, localFile, q->componentName());
+    if (!OrnelFactory::saveConfigFile(doc, localFile, q->componentName())) {
+        return DocumentWrite::Failed;
+    }
     // The next merge has to read the files again.
     const_cast<OrnelClient *>(parentGUIClient)->setOrnelBuildDocument(QDomDocument());
-    return true;
+    return DocumentWrite::Written;
+}
+
+void VelActionCollectionPrivate::dropFallbackEntries() const
+{
+    VelConfigGroup group = defaultGroup();
+    if (!group.exists()) {
+        return;
+    }
+    VelConfigGroup::WriteConfigFlags flags = VelConfigGroup::Persistent;
+    if (configIsGlobal) {
+        flags |= VelConfigGroup::Global;
+    }
+    bool dropped = false;
+    for (const auto &entry : namedActionsInOrder()) {
+        if (group.hasKey(entry.first)) {
+            group.deleteEntry(entry.first, flags);
+            dropped = true;
+        }
+    }
+    if (dropped) {
+        group.sync();
+    }
 }
 
 VelActionCollection::VelActionCollection(QObject *parent, const QString &componentName)
@@ -564,10 +592,37 @@ void VelActionCollection::readSettings(VelConfigGroup *config)
     }
 }
 
-void VelActionCollection::writeSettings(VelConfigGroup *config, bool writeDefaults, QAction *singleAction) const
+/*!
+    Stores the user's shortcuts and returns whether they reached the disk.
+
+    Without \a config, the shortcuts of a collection whose GUI client has a
+    document go into the client's local copy of it (a copy of the user's
+    that does not parse is kept aside as "<file>.corrupt" first, and the
+    installed document is used). When the local copy cannot be written,
+    nothing else is written and the result is false. When no document can
+    be read at all, the shortcuts go into the configuration group, from
+    which the factory applies them when it next plugs the client.
+
+    Otherwise, and for collections without a document, each configurable
+    action whose shortcuts differ from its defaults (every one, with \a
+    writeDefaults) gets an entry in \a config, or in the collection's
+    configuration group when \a config is null; "none" stands for no
+    shortcut. With \a singleAction only that action is written.
+
+    \sa readSettings(), configGroup()
+*/
+bool VelActionCollection::writeSettings(VelConfigGroup *config, bool writeDefaults, QAction *singleAction) const
 {
-    if (!config && d->writeToClientDocument()) {
-        return;
+    if (!config) {
+        switch (d->writeToClientDocument()) {
+        case VelActionCollectionPrivate::DocumentWrite::Written:
+            d->dropFallbackEntries();
+            return true;
+        case VelActionCollectionPrivate::DocumentWrite::Failed:
+            return false;
+        case VelActionCollectionPrivate::DocumentWrite::NoDocument:
+            break;
+        }
     }
 
     VelConfigGroup fallback = d->defaultGroup();
@@ -605,7 +660,7 @@ void VelActionCollection::writeSettings(VelConfigGroup *config, bool writeDefaul
         }
     }
 
-    group->sync();
+    return group->sync();
 }
 
 void VelActionCollection::registerCategory(VelActionCategory *category)

@@ -46,7 +46,7 @@ public:
     void setConfigGlobal(bool global);
 
     void readSettings(VelConfigGroup *config = nullptr);
-    void writeSettings(VelConfigGroup *config = nullptr, bool writeDefaults = false,
+    bool writeSettings(VelConfigGroup *config = nullptr, bool writeDefaults = false,
                        QAction *singleAction = nullptr) const;
 
     // Kept for compatibility; there is no global shortcut service.

@@ -2,6 +2,9 @@
 
 #include "ornel_debug_p.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 bool HalvoPrivate::isSafePathPart(QStringView relative)
 {
     if (relative.isEmpty() || relative.startsWith(QLatin1Char('/')) || relative.startsWith(u":/"))
@@ -25,4 +28,12 @@ QString HalvoPrivate::pathInside(const QString &folder, QStringView relative, co
         return QString();
     }
     return folder + QLatin1Char('/') + relative;
+}
+
+QString HalvoPrivate::keepAside(const QString &path)
+{
+    QString aside = path + QLatin1String(".corrupt");
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = path + QLatin1String(".corrupt") + QString::number(n);
+    return QFile::rename(path, aside) ? aside : QString();
 }

@@ -19,6 +19,11 @@ ORNEL_TESTS_EXPORT bool isSafePathPart(QStringView relative);
 // when `relative` is not a safe part.
 ORNEL_TESTS_EXPORT QString pathInside(const QString &folder, QStringView relative, const char *what);
 
+// Renames a damaged file of the user's to "<path>.corrupt" (or
+// ".corrupt2", ...) so that nothing they had is lost when a new file takes
+// its place. Returns the new name, or a null string when it could not.
+ORNEL_TESTS_EXPORT QString keepAside(const QString &path);
+
 } // namespace HalvoPrivate
 
 #endif

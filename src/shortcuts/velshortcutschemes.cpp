@@ -1,6 +1,7 @@
 #include "velshortcutschemes_p.h"
 
 #include "ornel_debug_p.h"
+#include "ornel_paths_p.h"
 #include "ornelclient.h"
 #include "orneldocument_p.h"
 #include "velactioncollection.h"
@@ -62,7 +63,13 @@ QString currentShortcutSchemeName()
 
 QString shortcutSchemeFileName(const QString &componentName, const QString &schemeName)
 {
+    // The component name comes from the application or a plug-in; it must
+    // not lead the lookup out of the data folders either.
     if (!isUsableName(schemeName)) {
+        return QString();
+    }
+    if (!componentName.isEmpty() && !HalvoPrivate::isSafePathPart(componentName)) {
+        qCWarning(ORNEL_LOG) << "Refusing the component name" << componentName << "for a shortcut scheme lookup";
         return QString();
     }
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation, relativeSchemePath(componentName, schemeName));

@@ -6,6 +6,7 @@
 
 #include "ornel_debug_p.h"
 #include "ornelclient.h"
+#include "orneldocument_p.h"
 #include "ornelfactory.h"
 #include "ornelwindow.h"
 #include "velactioncollection.h"
@@ -329,8 +330,8 @@ void VelToolBarPrivate::recordButtonPriority(QAction *action)
     }
 
     QDomDocument document;
-    document.setContent(OrnelFactory::readConfigFile(fileName, componentName));
-    if (document.documentElement().isNull()) {
+    if (!HalvoPrivate::readDocumentForChange(HalvoPrivate::documentCandidates(componentName, fileName),
+                                             HalvoPrivate::localDocumentPath(componentName, fileName), &document)) {
         // A copy holding only this entry would hide the application's real document.
         qCDebug(ORNEL_LOG) << "No GUI description" << fileName << "to record the text setting of" << actionName;
         return;

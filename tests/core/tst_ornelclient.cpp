@@ -472,7 +472,6 @@ private Q_SLOTS:
         }
         client.setXMLFile(xmlFile, false, false);
         if (!expectedLog.isEmpty()) {
-            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^No such XML file")));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(expectedLog));
         }
         QAction *a = client.add(QStringLiteral("a"));
@@ -484,6 +483,71 @@ private Q_SLOTS:
         QCOMPARE(group.readEntry(QStringLiteral("a"), QString()), QStringLiteral("Ctrl+B"));
         group.deleteEntry(QStringLiteral("a"));
         group.sync();
+    }
+
+    void aShortcutSaveThatCannotWriteTheLocalCopyReportsFailure()
+    {
+        writeFile(
+            installedPath(QStringLiteral("appui.rc")),
+            "<gui name=\"app\" version=\"4\"><MenuBar><Menu name=\"file\"><Action name=\"save\"/></Menu></MenuBar></gui>");
+        TestClient client;
+        client.setXMLFile(QStringLiteral("appui.rc"));
+        QAction *save = client.add(QStringLiteral("save"));
+        VelActionCollection::setDefaultShortcut(save, QKeySequence(Qt::CTRL | Qt::Key_S));
+        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+        // A file where the user's folder should be: no copy can be written there.
+        QVERIFY(writeFile(localDir(), "in the way"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+        const bool saved = client.actionCollection()->writeSettings();
+        QFile::remove(localDir());
+        QVERIFY(!saved);
+        // Nor is the shortcut put where the document's reader would never look.
+        QVERIFY(!VelConfigGroup(VelSharedConfig::openConfig(), QStringLiteral("Shortcuts")).hasKey("save"));
+    }
+
+    void aLocalCopyThatDoesNotParseIsKeptAsideAndTheInstalledDocumentUsed_data()
+    {
+        QTest::addColumn<bool>("loadFirst");
+        QTest::newRow("loading") << true;
+        QTest::newRow("saving a shortcut") << false;
+    }
+
+    void aLocalCopyThatDoesNotParseIsKeptAsideAndTheInstalledDocumentUsed()
+    {
+        QFETCH(bool, loadFirst);
+        const QByteArray installed = "<gui name=\"app\" version=\"4\"><MenuBar><Menu name=\"file\">"
+                                     "<Action name=\"save\"/><Action name=\"quit\"/></Menu></MenuBar></gui>";
+        writeFile(installedPath(QStringLiteral("appui.rc")), installed);
+        // Of the same version, cut short as by a crash or a full disk.
+        const QByteArray truncated = installed.left(70);
+        const QString local = localDir() + QLatin1String("/appui.rc");
+        QVERIFY(writeFile(local, truncated));
+
+        TestClient client;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not parse .* kept it as")));
+        client.setXMLFile(QStringLiteral("appui.rc"), false, loadFirst);
+        if (loadFirst) {
+            QCOMPARE(client.menuOutline(QStringLiteral("file")),
+                     (QStringList{QStringLiteral("Action:save"), QStringLiteral("Action:quit")}));
+        }
+        QAction *save = client.add(QStringLiteral("save"));
+        VelActionCollection::setDefaultShortcut(save, QKeySequence(Qt::CTRL | Qt::Key_S));
+        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+        QVERIFY(client.actionCollection()->writeSettings());
+
+        QFile aside(local + QLatin1String(".corrupt"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), truncated);
+        // The new copy is the whole installed document with the shortcut.
+        TestClient reader;
+        reader.setXMLFile(QStringLiteral("appui.rc"));
+        QCOMPARE(reader.menuOutline(QStringLiteral("file")),
+                 (QStringList{QStringLiteral("Action:save"), QStringLiteral("Action:quit")}));
+        QDomDocument readerDocument = reader.domDocument();
+        QDomElement properties = OrnelFactory::actionPropertiesElement(readerDocument);
+        QCOMPARE(OrnelFactory::findActionByName(properties, QStringLiteral("save"), false)
+                     .attribute(QStringLiteral("shortcut")),
+                 QStringLiteral("Ctrl+M"));
     }
 
     // The local merge into the standard containers --------------------------------------

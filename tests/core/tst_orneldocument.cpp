@@ -382,6 +382,91 @@ private Q_SLOTS:
 
     // The action-properties section -------------------------------------------
 
+    // Depth and names -------------------------------------------------------
+
+    void deepDocumentsAreRefusedLikeParseErrors()
+    {
+        const auto nested = [](int levels, const QString &outer = QStringLiteral("<gui version=\"3\">")) {
+            return outer + QStringLiteral("<ToolBar name=\"t\">") + QStringLiteral("<Menu>").repeated(levels)
+                + QStringLiteral("</Menu>").repeated(levels) + QStringLiteral("</ToolBar></gui>");
+        };
+        QDomDocument doc;
+        QString message;
+        QVERIFY(HalvoPrivate::parseDocument(nested(HalvoPrivate::maxDocumentDepth - 2), &doc, &message));
+        QVERIFY(!HalvoPrivate::parseDocument(nested(HalvoPrivate::maxDocumentDepth), &doc, &message));
+        QVERIFY(doc.isNull());
+        QVERIFY(message.contains(QLatin1String("nested deeper than")));
+
+        OrnelClient client;
+        QTest::ignoreMessage(
+            QtCriticalMsg,
+            QRegularExpression(QStringLiteral("^Error parsing XML document: \"the document is nested deeper")));
+        client.setXML(nested(16000));
+        QVERIFY(client.domDocument().documentElement().isNull());
+
+        // An old copy of the user's that deep is never carried into the new
+        // document (whose serialisation would go as deep).
+        const QString local = localFile(nested(6000).toUtf8());
+        const QString installed = installedFile(s_installedV5);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not parse .* kept it as")));
+        QString text;
+        QCOMPARE(OrnelClient::findMostRecentXMLFile({local, installed}, text), installed);
+        QCOMPARE(text.toUtf8(), s_installedV5);
+        QVERIFY(QFile::exists(local + QLatin1String(".corrupt")));
+    }
+
+    void truncatedParseLeavesNoPartialTree()
+    {
+        // Qt keeps what it read of a document cut short; written back, that
+        // part would replace the whole.
+        QDomDocument doc;
+        QVERIFY(!HalvoPrivate::parseDocument(QStringLiteral("<gui><MenuBar><Menu name=\"file\">"), &doc));
+        QVERIFY(doc.documentElement().isNull());
+    }
+
+    void namesThatWouldLeaveTheDocumentFoldersAreRefused_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("component") << QStringLiteral("../escape") << QStringLiteral("appui.rc");
+        QTest::newRow("file") << s_component << QStringLiteral("../../escape.rc");
+        QTest::newRow("inner step") << s_component << QStringLiteral("sub/../../../escape.rc");
+        QTest::newRow("NUL") << s_component << QStringLiteral("app") + QChar(0) + QStringLiteral("ui.rc");
+        QTest::newRow("application name") << QString() << QStringLiteral("appui.rc");
+    }
+
+    void namesThatWouldLeaveTheDocumentFoldersAreRefused()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, file);
+        const QString appName = QCoreApplication::applicationName();
+        if (component.isEmpty()) {
+            QCoreApplication::setApplicationName(QStringLiteral("../escape"));
+        }
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        // Where the name would lead: the data folder itself, beside "ornel5".
+        const QString outside = data + QStringLiteral("/escape.rc");
+        const QString outsideFolder = data + QStringLiteral("/escape");
+        writeFile(outside, "<gui name=\"outside\"/>");
+
+        const QRegularExpression refused(QStringLiteral("^Refusing the"));
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        QVERIFY(HalvoPrivate::localDocumentPath(component, file).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+        QVERIFY(!OrnelFactory::saveConfigFile(parse(QStringLiteral("<gui/>")), file, component));
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^No such XML file")));
+        QVERIFY(OrnelFactory::readConfigFile(file, component).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        QVERIFY(HalvoPrivate::installedDocuments(component, file).isEmpty());
+
+        QCoreApplication::setApplicationName(appName);
+        QCOMPARE(readFile(outside), QByteArray("<gui name=\"outside\"/>"));
+        QVERIFY(!QFileInfo::exists(outsideFolder));
+        QFile::remove(outside);
+    }
+
     void actionPropertiesOfTheCurrentSchemeAreFoundOrCreated()
     {
         QDomDocument doc = parse(QStringLiteral(

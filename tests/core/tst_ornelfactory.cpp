@@ -7,6 +7,7 @@
 #include "tst_ornelmerge_helpers.h"
 #include "velstandardaction.h"
 
+#include "orneldocument_p.h"
 #include "velshortcutschemes_p.h"
 
 #include <VelConfigGroup>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void toolBarForgetsTheClientsOfAReset();
     void factoryDeletedBeforeItsClients();
     void documentHelpers();
+    void shortcutSavedWithoutADocumentComesBackWhenPlugged();
+    void containersNestedTooDeepAreNotBuilt();
 
 private:
     static void setScheme(const QString &scheme);
@@ -668,6 +671,68 @@ void TstOrnelFactory::documentHelpers()
     QCOMPARE(fresh.attribute(QStringLiteral("scheme")), QStringLiteral("Fresh"));
     QCOMPARE(fresh.parentNode(), doc.documentElement());
     QCOMPARE(OrnelFactory::actionPropertiesElement(doc), fresh);
+}
+
+void TstOrnelFactory::shortcutSavedWithoutADocumentComesBackWhenPlugged()
+{
+    TestClient client(menuDoc(QStringLiteral("c"), QStringLiteral("<Action name=\"save\"/>")),
+                      {QStringLiteral("save")});
+    client.setComponentName(QStringLiteral("factorycomponent"), QString());
+    // A document name is set, but no such document can be read.
+    client.setXMLFile(QStringLiteral("missingui.rc"), false, false);
+    QAction *save = client.action(QStringLiteral("save"));
+    VelActionCollection::setDefaultShortcut(save, QKeySequence(QStringLiteral("Ctrl+S")));
+    save->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot write shortcuts into")));
+    QVERIFY(client.actionCollection()->writeSettings());
+    {
+        TestWindow w;
+        w.factory->addClient(&client);
+        QCOMPARE(save->shortcuts(), keys("Ctrl+M"));
+        w.factory->removeClient(&client);
+    }
+
+    // Once there is a document, it holds the shortcut, and the stand-in goes.
+    const QString local = HalvoPrivate::localDocumentPath(client.componentName(), QStringLiteral("missingui.rc"));
+    QVERIFY(QDir().mkpath(QFileInfo(local).absolutePath()));
+    QFile file(local);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(menuDoc(QStringLiteral("c"), QStringLiteral("<Action name=\"save\"/>")).toUtf8());
+    file.close();
+    createdFiles << local;
+    QVERIFY(client.actionCollection()->writeSettings());
+    QVERIFY(!VelConfigGroup(VelSharedConfig::openConfig(), QStringLiteral("Shortcuts")).hasKey("save"));
+    QVERIFY(OrnelFactory::readConfigFile(local, QString()).contains(QLatin1String("shortcut=\"Ctrl+M\"")));
+}
+
+void TstOrnelFactory::containersNestedTooDeepAreNotBuilt()
+{
+    // Built in memory, so no parser stands in the way.
+    QDomDocument doc;
+    QDomElement parent = doc.createElement(QStringLiteral("gui"));
+    doc.appendChild(parent);
+    parent.setAttribute(QStringLiteral("name"), QStringLiteral("deep"));
+    parent = parent.appendChild(doc.createElement(QStringLiteral("MenuBar"))).toElement();
+    for (int level = 0; level < HalvoPrivate::maxDocumentDepth + 40; ++level) {
+        QDomElement menu = doc.createElement(QStringLiteral("Menu"));
+        menu.setAttribute(QStringLiteral("name"), QStringLiteral("m%1").arg(level));
+        parent = parent.appendChild(menu).toElement();
+    }
+    TestClient client(QString(), {});
+    QTest::ignoreMessage(
+        QtCriticalMsg,
+        QRegularExpression(QStringLiteral("^Error parsing XML document: the document is nested deeper")));
+    client.setDOMDocument(doc);
+    QVERIFY(client.domDocument().documentElement().isNull());
+
+    client.setOrnelBuildDocument(doc);
+    TestWindow w;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("is nested deeper than .* levels; not building it")));
+    w.factory->addClient(&client);
+    QVERIFY(w.factory->container(QStringLiteral("m%1").arg(HalvoPrivate::maxDocumentDepth - 10), &client));
+    QVERIFY(!w.factory->container(QStringLiteral("m%1").arg(HalvoPrivate::maxDocumentDepth + 10), &client));
+    w.factory->removeClient(&client);
 }
 
 QTEST_MAIN(TstOrnelFactory)

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void unsafeSchemeNamesAreRefusedAndReachNoFile_data();
     void unsafeSchemeNamesAreRefusedAndReachNoFile();
     void ordinarySchemeNamesAreAccepted();
+    void componentNamesCannotLeadTheLookupOutOfTheDataFolders();
     void savedSchemeHoldsEachComponentsShortcuts();
     void componentWithoutShortcutsLosesItsSchemeFile();
     void failedSchemeWriteKeepsTheOldFile();
@@ -160,6 +161,19 @@ void TstVelShortcutSchemes::unsafeSchemeNamesAreRefusedAndReachNoFile()
     QVERIFY(!VelShortcutSchemes::saveShortcutScheme({client.actionCollection()}, name));
     QCOMPARE(allDataFiles(), before);
     QVERIFY(!QFileInfo::exists(QDir::tempPath() + QStringLiteral("/ornel-scheme")));
+}
+
+void TstVelShortcutSchemes::componentNamesCannotLeadTheLookupOutOfTheDataFolders()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString outside = data + QStringLiteral("/../outsidecomp/shortcuts/Mine");
+    QVERIFY(QDir().mkpath(QFileInfo(outside).absolutePath()));
+    touch(outside);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Refusing the component name")));
+    const QString found =
+        VelShortcutSchemes::shortcutSchemeFileName(QStringLiteral("../outsidecomp"), QStringLiteral("Mine"));
+    QDir(data + QStringLiteral("/../outsidecomp")).removeRecursively();
+    QVERIFY(found.isEmpty());
 }
 
 void TstVelShortcutSchemes::ordinarySchemeNamesAreAccepted()

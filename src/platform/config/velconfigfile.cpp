@@ -18,6 +18,7 @@
 #include "velconfig_p.h"
 
 #include "ornel_debug_p.h"
+#include "ornel_paths_p.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -274,10 +275,8 @@ void removeOnly(QSettings &settings, const QString &key, bool keepGroupBelow)
 
 bool moveAside(const QString &path)
 {
-    QString aside = path + QLatin1String(".corrupt");
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QLatin1String(".corrupt") + QString::number(n);
-    if (!QFile::rename(path, aside)) {
+    const QString aside = keepAside(path);
+    if (aside.isEmpty()) {
         qCWarning(ORNEL_LOG) << "Configuration file" << path << "is damaged and could not be kept aside; not overwriting it";
         return false;
     }
