@@ -9,6 +9,7 @@
 #include <VelSharedConfig>
 #include <VelStandardAction>
 #include <VelStandardGuiItem>
+#include <VelUndoActions>
 
 #include <QApplication>
 #include <QDockWidget>
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +31,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWindow>
 
 namespace
@@ -65,6 +68,34 @@ VelConfigGroup settingsGroup()
 {
     return VelSharedConfig::openConfig()->group(QStringLiteral("TextEdit"));
 }
+
+// One step of the document's own undo history, kept in the window's undo
+// stack so that the window's Undo and Redo actions follow it.
+class TextChangeCommand : public QUndoCommand
+{
+public:
+    explicit TextChangeCommand(QTextDocument *document)
+        : QUndoCommand(QCoreApplication::translate("TextEditWindow", "Typing"))
+        , m_document(document)
+    {
+    }
+
+    void undo() override { m_document->undo(); }
+
+    void redo() override
+    {
+        // pushed once the document has made the change
+        if (m_pushed) {
+            m_pushed = false;
+            return;
+        }
+        m_document->redo();
+    }
+
+private:
+    QTextDocument *m_document;
+    bool m_pushed = true;
+};
 }
 
 TextEditWindow::TextEditWindow(QWidget *parent)
@@ -120,14 +151,17 @@ void TextEditWindow::setupActions()
     connect(ac->addAction(VelStandardAction::Print), &QAction::triggered, this, &TextEditWindow::print);
     connect(ac->addAction(VelStandardAction::Quit), &QAction::triggered, this, &QWidget::close);
 
-    QAction *undo = ac->addAction(VelStandardAction::Undo);
-    connect(undo, &QAction::triggered, m_editor, &QPlainTextEdit::undo);
-    connect(m_editor, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
-    undo->setEnabled(false);
-    QAction *redo = ac->addAction(VelStandardAction::Redo);
-    connect(redo, &QAction::triggered, m_editor, &QPlainTextEdit::redo);
-    connect(m_editor, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
-    redo->setEnabled(false);
+    // Undo and redo go through the window's stack, also from the keyboard
+    // and the editor's context menu.
+    m_undoStack = new QUndoStack(this);
+    VelUndoActions::createUndoAction(m_undoStack, ac);
+    VelUndoActions::createRedoAction(m_undoStack, ac);
+    connect(m_editor->document(), &QTextDocument::undoCommandAdded, this, [this] {
+        m_undoStack->push(new TextChangeCommand(m_editor->document()));
+    });
+    m_editor->installEventFilter(this);
+    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editor, &QWidget::customContextMenuRequested, this, &TextEditWindow::showEditorMenu);
 
     connect(ac->addAction(VelStandardAction::Cut), &QAction::triggered, m_editor, &QPlainTextEdit::cut);
     connect(ac->addAction(VelStandardAction::Copy), &QAction::triggered, m_editor, &QPlainTextEdit::copy);
@@ -216,6 +250,13 @@ void TextEditWindow::setStatisticsShown(bool shown)
 
 bool TextEditWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The editor would undo by itself, past the window's stack.
+    if (watched == m_editor && event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            return true;
+        }
+    }
     if (m_statistics && watched == m_statistics->dock() && event->type() == QEvent::Close) {
         event->ignore();
         QTimer::singleShot(0, this, [this] {
@@ -226,9 +267,32 @@ bool TextEditWindow::eventFilter(QObject *watched, QEvent *event)
     return OrnelWindow::eventFilter(watched, event);
 }
 
+void TextEditWindow::showEditorMenu(const QPoint &pos)
+{
+    auto *menu = new QMenu(m_editor);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (auto id : {VelStandardAction::Undo, VelStandardAction::Redo, VelStandardAction::ActionNone,
+                    VelStandardAction::Cut, VelStandardAction::Copy, VelStandardAction::Paste,
+                    VelStandardAction::ActionNone, VelStandardAction::SelectAll}) {
+        if (id == VelStandardAction::ActionNone) {
+            menu->addSeparator();
+        } else {
+            menu->addAction(actionCollection()->action(VelStandardAction::name(id)));
+        }
+    }
+    menu->popup(m_editor->viewport()->mapToGlobal(pos));
+}
+
+QUndoStack *TextEditWindow::undoStack() const
+{
+    return m_undoStack;
+}
+
 void TextEditWindow::setText(const QString &text)
 {
+    // a new text starts a new history
     m_editor->setPlainText(text);
+    m_undoStack->clear();
     m_path.clear();
     updateCaption();
 }
@@ -241,6 +305,7 @@ bool TextEditWindow::openFile(const QString &path)
         return false;
     }
     m_editor->setPlainText(QString::fromUtf8(file.readAll()));
+    m_undoStack->clear();
     m_path = QFileInfo(path).absoluteFilePath();
     updateCaption();
     addRecentFile(m_path);

@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QUndoStack;
 class StatisticsClient;
 
 // A small text editor built the Ornel way: standard actions in the
@@ -31,6 +32,8 @@ public:
     StatisticsClient *statistics() const;
 
     QPlainTextEdit *editor() const;
+    // The editing history behind the Undo and Redo actions.
+    QUndoStack *undoStack() const;
     QStringList recentFiles() const;
 
     // Shows the window with a menu open and saves a picture of it.
@@ -49,6 +52,7 @@ private:
     bool saveTo(const QString &path);
     void print();
     void find();
+    void showEditorMenu(const QPoint &pos);
     void setFullScreen(bool on);
     void updateCaption();
     void updateCursorPosition();
@@ -57,6 +61,7 @@ private:
     void plugRecentFiles();
 
     QPlainTextEdit *m_editor = nullptr;
+    QUndoStack *m_undoStack = nullptr;
     QLabel *m_position = nullptr;
     QAction *m_statisticsToggle = nullptr;
     QMenu *m_recentMenu = nullptr;

@@ -23,6 +23,9 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <QUndoStack>
 
 namespace
 {
@@ -93,6 +96,10 @@ private Q_SLOTS:
     void statusBarShowsTheCursorPosition();
     void commandBarSwitchesTheComponentOnByAFewLetters();
     void layoutAndComponentComeBackAtTheNextStart();
+    void toolbarButtonsShowTheirShortcutsInTooltips();
+    void undoAndRedoGoThroughTheWindowsHistory_data();
+    void undoAndRedoGoThroughTheWindowsHistory();
+    void newTextStartsANewHistory();
 
 private:
     QPointer<TextEditWindow> m_window;
@@ -293,6 +300,93 @@ void tst_TextEdit::layoutAndComponentComeBackAtTheNextStart()
     });
     QVERIFY(viewEntry != entries.cend());
     QVERIFY(!(*viewEntry)->isChecked());
+}
+
+void tst_TextEdit::toolbarButtonsShowTheirShortcutsInTooltips()
+{
+    TextEditWindow &window = *m_window;
+    int withShortcut = 0;
+    const QList<QToolButton *> buttons = window.toolBar(QStringLiteral("mainToolBar"))->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        QAction *command = button->defaultAction();
+        if (!command || command->shortcut().isEmpty() || !button->isVisible()) {
+            continue;
+        }
+        ++withShortcut;
+        const QPoint centre = button->rect().center();
+        QHelpEvent request(QEvent::ToolTip, centre, button->mapToGlobal(centre));
+        QApplication::sendEvent(button, &request);
+        QVERIFY(QToolTip::isVisible());
+        // with the Shift hint where the action has a What's This text
+        const QString expected =
+            QStringLiteral("%1 (%2)").arg(command->toolTip(), command->shortcut().toString(QKeySequence::NativeText));
+        QVERIFY2(QToolTip::text().startsWith(expected) || QToolTip::text().startsWith(QLatin1String("<qt>") + expected),
+                 qPrintable(QToolTip::text()));
+    }
+    QVERIFY(withShortcut >= 3);
+    QToolTip::hideText();
+}
+
+void tst_TextEdit::undoAndRedoGoThroughTheWindowsHistory_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("actions") << false;
+    QTest::newRow("keyboard") << true;
+}
+
+void tst_TextEdit::undoAndRedoGoThroughTheWindowsHistory()
+{
+    QFETCH(bool, byKeyboard);
+    TextEditWindow &window = *m_window;
+    QPlainTextEdit *editor = window.editor();
+    QAction *undo = action(window, VelStandardAction::name(VelStandardAction::Undo));
+    QAction *redo = action(window, VelStandardAction::name(VelStandardAction::Redo));
+    QVERIFY(undo && redo);
+    QCOMPARE(undo->parent(), window.actionCollection());
+    QVERIFY(!undo->isEnabled());
+
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("hello"));
+    // a second step: typing elsewhere is not merged into the first
+    QTextCursor start(editor->document());
+    start.insertText(QStringLiteral("say: "));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("say: hello"));
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Undo Typing"));
+    QCOMPARE(window.undoStack()->count(), 2);
+    QCOMPARE(editor->document()->availableUndoSteps(), 2);
+
+    const auto press = [&](QAction *command) {
+        if (byKeyboard) {
+            QTest::keySequence(editor, command->shortcut());
+        } else {
+            command->trigger();
+        }
+    };
+    press(undo);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("hello"));
+    QCOMPARE(window.undoStack()->index(), 1);
+    QVERIFY(redo->isEnabled());
+    press(undo);
+    QCOMPARE(editor->toPlainText(), QString());
+    QVERIFY(!undo->isEnabled());
+    press(redo);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("hello"));
+    press(redo);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("say: hello"));
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(window.undoStack()->index(), 2);
+}
+
+void tst_TextEdit::newTextStartsANewHistory()
+{
+    TextEditWindow &window = *m_window;
+    window.editor()->textCursor().insertText(QStringLiteral("draft"));
+    QAction *undo = action(window, VelStandardAction::name(VelStandardAction::Undo));
+    QVERIFY(undo->isEnabled());
+    window.setText(QStringLiteral("other text"));
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(window.undoStack()->count(), 0);
 }
 
 QTEST_MAIN(tst_TextEdit)
