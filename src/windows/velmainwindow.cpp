@@ -1,4 +1,5 @@
 #include "velmainwindow.h"
+#include "layoutstate_p.h"
 #include "toolbarplaceholder_p.h"
 #include "velmainwindow_p.h"
 
@@ -443,7 +444,7 @@ void VelMainWindow::saveMainWindowSettings(VelConfigGroup &cg)
         }
     }
 
-    state.writeEntry(QStringLiteral("State"), QString::fromLatin1(saveState(0).toBase64()), VelConfigGroup::Persistent);
+    HalvoPrivate::writeLayoutState(state, saveState(0));
     state.writeEntry(QStringLiteral("ToolBarsInState"), HalvoPrivate::layoutToolBarNames(this),
                      VelConfigGroup::Persistent);
 
@@ -481,7 +482,7 @@ void VelMainWindow::applyMainWindowSettings(const VelConfigGroup &configGroup)
         // Older configurations kept the layout with the other settings. The
         // state group is made for it now: left behind, the old layout would
         // overwrite the current one at a later apply.
-        cg.moveValuesTo({QStringLiteral("State")}, d->ensureStateGroup(), VelConfigGroup::Persistent);
+        cg.moveValuesTo(HalvoPrivate::layoutStateKeys(), d->ensureStateGroup(), VelConfigGroup::Persistent);
     }
 
     const QPointer<QWidget> focusedWidget = QApplication::focusWidget();
@@ -533,10 +534,12 @@ void VelMainWindow::applyMainWindowSettings(const VelConfigGroup &configGroup)
         ++number;
     }
 
-    if (state.hasKey(QStringLiteral("State"))) {
-        const QByteArray layout = QByteArray::fromBase64(state.readEntry(QStringLiteral("State"), QString()).toLatin1());
+    const QByteArray layout =
+        state.hasKey(QStringLiteral("State")) ? HalvoPrivate::storedLayoutState(state) : QByteArray();
+    if (!layout.isEmpty()) {
         // Toolbars of components not plugged yet keep their place for when they are.
         HalvoPrivate::holdToolBarPlaces(this, state.readEntry(QStringLiteral("ToolBarsInState"), QStringList()));
+        const HalvoPrivate::LayoutRestoreMark mark(state, layout);
         restoreState(layout, 0);
     }
 

@@ -9,9 +9,11 @@
 #include "veltoolbar.h"
 #include "windowtestsupport.h"
 
+#include "layoutstate_p.h"
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -106,6 +108,9 @@ private Q_SLOTS:
     void toolBarLockFollowsTheStoredValue();
     void toolBarsGetTheirOwnSubgroups();
     void olderLayoutEntryMovesToTheStateGroup();
+    void damagedStoredLayoutNeverReachesQt_data();
+    void damagedStoredLayoutNeverReachesQt();
+    void startThatDiedWhileRestoringDoesWithoutTheLayout();
 
     void dockWidgetChangesMarkTheSettingsDirty();
     void burstOfToolBarMovesGivesOneSave();
@@ -361,6 +366,88 @@ void tst_VelMainWindow::olderLayoutEntryMovesToTheStateGroup()
     QVERIFY(!cg.hasKey(QStringLiteral("State")));
     QCOMPARE(window.stateConfigGroup().readEntry(QStringLiteral("State"), QString()), layout);
     QCOMPARE(window.toolBarArea(bar), Qt::LeftToolBarArea);
+}
+
+// A layout with the "files" dock on the right.
+static QByteArray layoutWithDockOnTheRight()
+{
+    VelMainWindow saved;
+    auto *dock = new QDockWidget(QStringLiteral("Files"), &saved);
+    dock->setObjectName(QStringLiteral("files"));
+    saved.addDockWidget(Qt::RightDockWidgetArea, dock);
+    return saved.saveState(0);
+}
+
+static QDockWidget *addFilesDock(VelMainWindow &window)
+{
+    auto *dock = new QDockWidget(QStringLiteral("Files"), &window);
+    dock->setObjectName(QStringLiteral("files"));
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    return dock;
+}
+
+void tst_VelMainWindow::damagedStoredLayoutNeverReachesQt_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("intact") << QString();
+    QTest::newRow("changed byte") << QStringLiteral("byte");
+    QTest::newRow("not a layout, no checksum") << QStringLiteral("header");
+    QTest::newRow("not base64") << QStringLiteral("base64");
+}
+
+void tst_VelMainWindow::damagedStoredLayoutNeverReachesQt()
+{
+    QFETCH(QString, damage);
+    const QByteArray layout = layoutWithDockOnTheRight();
+    VelConfigGroup state = VelSharedConfig::openStateConfig()->group(QStringLiteral("MainWindow"));
+    HalvoPrivate::writeLayoutState(state, layout);
+    if (damage == u"byte") {
+        QByteArray changed = layout;
+        changed[changed.size() - 5] = char(changed.at(changed.size() - 5) ^ 0x40);
+        state.writeEntry(QStringLiteral("State"), QString::fromLatin1(changed.toBase64()));
+    } else if (damage == u"header") {
+        state.writeEntry(QStringLiteral("State"), QString::fromLatin1(layout.mid(4).toBase64()));
+        state.deleteEntry(QStringLiteral("StateChecksum"));
+    } else if (damage == u"base64") {
+        state.writeEntry(QStringLiteral("State"), QStringLiteral("AAAA/wAAAAD9!!!"));
+    }
+
+    VelMainWindow window;
+    QDockWidget *dock = addFilesDock(window);
+    if (!damage.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("stored window layout .* is damaged")));
+    }
+    window.applyMainWindowSettings(VelSharedConfig::openConfig()->group(QStringLiteral("MainWindow")));
+    QCOMPARE(window.dockWidgetArea(dock), damage.isEmpty() ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea);
+    // A restore that came through leaves no mark behind.
+    QVERIFY(!state.hasKey(QStringLiteral("StateBeingRestored")));
+}
+
+void tst_VelMainWindow::startThatDiedWhileRestoringDoesWithoutTheLayout()
+{
+    VelConfigGroup state = VelSharedConfig::openStateConfig()->group(QStringLiteral("MainWindow"));
+    HalvoPrivate::writeLayoutState(state, layoutWithDockOnTheRight());
+    // What a start that crashed or hung inside Qt's restore left.
+    state.writeEntry(QStringLiteral("StateBeingRestored"), true);
+    QVERIFY(state.sync());
+    const QString file = VelSharedConfig::openStateConfig()->filePath();
+    {
+        VelMainWindow window;
+        QDockWidget *dock = addFilesDock(window);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^The last start stopped while restoring")));
+        window.applyMainWindowSettings(VelSharedConfig::openConfig()->group(QStringLiteral("MainWindow")));
+        QCOMPARE(window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+        // Said once: the next apply finds nothing left to skip.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("restoring the stored window layout")));
+        window.applyMainWindowSettings(VelSharedConfig::openConfig()->group(QStringLiteral("MainWindow")));
+    }
+    QFile aside(file + QLatin1String(".corrupt"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QVERIFY(aside.readAll().contains("StateBeingRestored"));
+    aside.remove();
+    QVERIFY(!state.hasKey(QStringLiteral("State")));
+    QVERIFY(!state.hasKey(QStringLiteral("StateBeingRestored")));
 }
 
 void tst_VelMainWindow::dockWidgetChangesMarkTheSettingsDirty()
