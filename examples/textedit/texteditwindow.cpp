@@ -438,11 +438,9 @@ void TextEditWindow::addRecentFile(const QString &path)
     plugRecentFiles();
 }
 
-// The recent files form a run-time action list at the end of the File
-// menu and fill the Open Recent submenu.
+// The recent files fill the Open Recent submenu of the File menu.
 void TextEditWindow::plugRecentFiles()
 {
-    unplugActionList(QStringLiteral("recent_files_list"));
     m_recentMenu->clear();
     qDeleteAll(m_recentActions);
     m_recentActions.clear();
@@ -460,7 +458,6 @@ void TextEditWindow::plugRecentFiles()
         m_recentMenu->addAction(action);
     }
     m_recentMenu->menuAction()->setEnabled(!m_recentActions.isEmpty());
-    plugActionList(QStringLiteral("recent_files_list"), m_recentActions);
 }
 
 bool TextEditWindow::saveScreenshot(const QString &path, const QString &menuName)

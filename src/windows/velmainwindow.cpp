@@ -653,7 +653,24 @@ bool VelMainWindow::event(QEvent *event)
     default:
         break;
     }
-    return QMainWindow::event(event);
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::WindowTitleChange:
+    case QEvent::ModifiedChange:
+    case QEvent::Show:
+        // An unmodified window drops the " [*]" of its caption but keeps
+        // the blank, and the window system puts its own " — " after it.
+        if (QWindow *window = windowHandle()) {
+            const QString shown = window->title();
+            if (shown != shown.trimmed()) {
+                window->setTitle(shown.trimmed());
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void VelMainWindow::keyPressEvent(QKeyEvent *event)

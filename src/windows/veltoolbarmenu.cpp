@@ -26,16 +26,61 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <climits>
 
 namespace
 {
+// Each usual step of icon sizes has a name of its own, so no two entries of
+// the Icon Size menu read alike.
+struct IconSizeName {
+    int upTo;
+    VelLocalizedString (*text)();
+};
+const IconSizeName iconSizeNames[] = {
+    {18,
+     [] {
+         return veli18nd("ornel6", "Small (%1x%2)");
+     }},
+    {24,
+     [] {
+         return veli18nd("ornel6", "Medium (%1x%2)");
+     }},
+    {34,
+     [] {
+         return veli18nd("ornel6", "Large (%1x%2)");
+     }},
+    {48,
+     [] {
+         return veli18nd("ornel6", "Extra Large (%1x%2)");
+     }},
+    {64,
+     [] {
+         return veli18nd("ornel6", "Huge (%1x%2)");
+     }},
+    {96,
+     [] {
+         return veli18nd("ornel6", "Very Huge (%1x%2)");
+     }},
+    {128,
+     [] {
+         return veli18nd("ornel6", "Enormous (%1x%2)");
+     }},
+    {192,
+     [] {
+         return veli18nd("ornel6", "Gigantic (%1x%2)");
+     }},
+    {INT_MAX,
+     [] {
+         return veli18nd("ornel6", "Colossal (%1x%2)");
+     }},
+};
+
 QString iconSizeText(int size)
 {
-    VelLocalizedString text = size <= 18 ? veli18nd("ornel6", "Small (%1x%2)")
-        : size <= 24                     ? veli18nd("ornel6", "Medium (%1x%2)")
-        : size <= 34                     ? veli18nd("ornel6", "Large (%1x%2)")
-                                         : veli18nd("ornel6", "Huge (%1x%2)");
-    return text.subs(size).subs(size).toString();
+    const auto name = std::find_if(std::cbegin(iconSizeNames), std::cend(iconSizeNames), [size](const IconSizeName &n) {
+        return size <= n.upTo;
+    });
+    return name->text().subs(size).subs(size).toString();
 }
 
 // A submenu of exclusive, checkable choices.
@@ -62,7 +107,8 @@ QList<int> offeredIconSizes(QList<int> sizes)
     QList<int> offered;
     for (int threshold : {16, 22, 32, 48, 64, 96, 128, 192, 256}) {
         const auto it = std::lower_bound(sizes.cbegin(), sizes.cend(), threshold);
-        if (it != sizes.cend()) {
+        // Several steps can lead to the same size; it is offered once.
+        if (it != sizes.cend() && !offered.contains(*it)) {
             offered.append(*it);
         }
     }

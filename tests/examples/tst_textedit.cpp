@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QUndoStack>
+#include <QWindow>
 
 namespace
 {
@@ -92,8 +93,10 @@ private Q_SLOTS:
     void closingThePanelSwitchesTheComponentOff_data();
     void closingThePanelSwitchesTheComponentOff();
     void cutAndCopyFollowTheSelection();
-    void recentFilesArePluggedIntoTheFileMenu();
+    void recentFilesAppearOnceInTheFileMenu();
     void statusBarShowsTheCursorPosition();
+    void menuEntriesShowTheirStatusTipInTheStatusBar();
+    void shownTitleHasNoDoubleBlank();
     void commandBarSwitchesTheComponentOnByAFewLetters();
     void layoutAndComponentComeBackAtTheNextStart();
     void toolbarButtonsShowTheirShortcutsInTooltips();
@@ -215,7 +218,7 @@ void tst_TextEdit::cutAndCopyFollowTheSelection()
     QVERIFY(!copy->isEnabled());
 }
 
-void tst_TextEdit::recentFilesArePluggedIntoTheFileMenu()
+void tst_TextEdit::recentFilesAppearOnceInTheFileMenu()
 {
     TextEditWindow &window = *m_window;
     QTemporaryDir dir;
@@ -232,17 +235,53 @@ void tst_TextEdit::recentFilesArePluggedIntoTheFileMenu()
 
     auto *file = qobject_cast<QMenu *>(window.guiFactory()->container(QStringLiteral("file"), &window));
     QVERIFY(file);
+    // Under Open Recent, newest first, and nowhere else.
     const QStringList entries = describe(file, QString());
-    const int newest = entries.indexOf(QStringLiteral("&1 second.txt"));
-    const int older = entries.indexOf(QStringLiteral("&2 first.txt"));
-    QVERIFY2(newest >= 0 && older == newest + 1, qPrintable(entries.join(u'|')));
+    const QString openRecent = action(window, VelStandardAction::name(VelStandardAction::OpenRecent))->text();
+    const int submenu = entries.indexOf(openRecent);
+    QVERIFY2(submenu >= 0, qPrintable(entries.join(u'|')));
+    QCOMPARE(entries.mid(submenu + 1, 2),
+             QStringList({QStringLiteral("  &1 second.txt"), QStringLiteral("  &2 first.txt")}));
+    const auto mentions = [&entries](const QString &name) {
+        return std::count_if(entries.cbegin(), entries.cend(), [&name](const QString &entry) {
+            return entry.contains(name);
+        });
+    };
+    QCOMPARE(mentions(QStringLiteral("second.txt")), 1);
+    QCOMPARE(mentions(QStringLiteral("first.txt")), 1);
+
     // and they run
-    QAction *reopen = file->actions().at(file->actions().indexOf(
-        *std::find_if(file->actions().cbegin(), file->actions().cend(), [](QAction *a) {
-            return a->text() == QStringLiteral("&2 first.txt");
-        })));
-    reopen->trigger();
+    QMenu *recent = action(window, VelStandardAction::name(VelStandardAction::OpenRecent))->menu();
+    QVERIFY(recent);
+    recent->actions().at(1)->trigger();
     QCOMPARE(window.recentFiles().first(), QFileInfo(first).absoluteFilePath());
+}
+
+void tst_TextEdit::menuEntriesShowTheirStatusTipInTheStatusBar()
+{
+    TextEditWindow &window = *m_window;
+    auto *file = qobject_cast<QMenu *>(window.guiFactory()->container(QStringLiteral("file"), &window));
+    QVERIFY(file);
+    // Opened from the menu bar, as the user opens it.
+    window.menuBar()->setActiveAction(file->menuAction());
+    QTRY_VERIFY(file->isVisible());
+    const QStringList names = {VelStandardAction::name(VelStandardAction::New),
+                               VelStandardAction::name(VelStandardAction::Open),
+                               VelStandardAction::name(VelStandardAction::Quit)};
+    for (const QString &name : names) {
+        QAction *entry = action(window, name);
+        QVERIFY2(!entry->statusTip().isEmpty(), qPrintable(name));
+        file->setActiveAction(entry);
+        QCOMPARE(window.statusBar()->currentMessage(), entry->statusTip());
+    }
+    file->hide();
+}
+
+void tst_TextEdit::shownTitleHasNoDoubleBlank()
+{
+    TextEditWindow &window = *m_window;
+    const QString shown = window.windowHandle()->title();
+    QVERIFY2(!shown.isEmpty() && shown == shown.trimmed() && !shown.contains(QLatin1String("  ")), qPrintable(shown));
 }
 
 void tst_TextEdit::statusBarShowsTheCursorPosition()

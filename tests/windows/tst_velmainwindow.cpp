@@ -123,6 +123,7 @@ private Q_SLOTS:
 
     void captionMarksModification_data();
     void captionMarksModification();
+    void shownTitleHasNoBlankWhereTheModifiedMarkWas();
     void contextMenuKeyOpensTheFocusWidgetsMenu();
     void contextMenuKeyWithoutFocusIsAnOrdinaryKey();
 
@@ -649,6 +650,22 @@ void tst_VelMainWindow::defaultSizeLargerThanTheScreenIsFitted()
     const QSize room = window->windowHandle()->screen()->availableSize();
     QCOMPARE(window->size(), room);
     delete window;
+}
+
+void tst_VelMainWindow::shownTitleHasNoBlankWhereTheModifiedMarkWas()
+{
+    VelMainWindow window;
+    window.setCaption(QStringLiteral("Untitled"), false);
+    window.show();
+    // The window system appends " — " and the application name to this.
+    QCOMPARE(window.windowHandle()->title(), QStringLiteral("Untitled"));
+    window.setWindowModified(true);
+    QVERIFY(window.windowHandle()->title().startsWith(QLatin1String("Untitled")));
+    window.setWindowModified(false);
+    QCOMPARE(window.windowHandle()->title(), QStringLiteral("Untitled"));
+    window.setCaption(QStringLiteral("Report"), false);
+    QCOMPARE(window.windowHandle()->title(), QStringLiteral("Report"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Report [*]"));
 }
 
 void tst_VelMainWindow::captionMarksModification_data()

@@ -452,12 +452,16 @@ void tst_VelToolBar::iconSizeEntriesComeFromTheTheme_data()
     QTest::newRow("inherited sizes") << QStringLiteral("inheriting")
                                      << QStringList{QStringLiteral("Default"), QStringLiteral("Small (16x16)"),
                                                     QStringLiteral("Medium (22x22)"), QStringLiteral("Large (32x32)")};
-    QTest::newRow("twelve sizes, one per step")
-        << QStringLiteral("manysizes")
-        << QStringList{QStringLiteral("Default"),       QStringLiteral("Small (16x16)"),   QStringLiteral("Medium (22x22)"),
-                       QStringLiteral("Large (32x32)"), QStringLiteral("Huge (48x48)"),    QStringLiteral("Huge (64x64)"),
-                       QStringLiteral("Huge (128x128)"), QStringLiteral("Huge (128x128)"), QStringLiteral("Huge (256x256)"),
-                       QStringLiteral("Huge (256x256)")};
+    // Each size once, each with a name of its own.
+    QTest::newRow("twelve sizes, one per step") << QStringLiteral("manysizes")
+                                                << QStringList{QStringLiteral("Default"),
+                                                               QStringLiteral("Small (16x16)"),
+                                                               QStringLiteral("Medium (22x22)"),
+                                                               QStringLiteral("Large (32x32)"),
+                                                               QStringLiteral("Extra Large (48x48)"),
+                                                               QStringLiteral("Huge (64x64)"),
+                                                               QStringLiteral("Enormous (128x128)"),
+                                                               QStringLiteral("Colossal (256x256)")};
     QTest::newRow("no theme") << QStringLiteral("nosuchtheme") << QStringList{QStringLiteral("Default")};
 }
 

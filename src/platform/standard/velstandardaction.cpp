@@ -298,6 +298,107 @@ VelLocalizedString actionWhatsThis(StandardAction id)
     return VelLocalizedString();
 }
 
+VelLocalizedString actionStatusTip(StandardAction id)
+{
+    switch (id) {
+    case New:
+        return veli18ndc("ornel6", "@info:status", "Create a new document");
+    case Open:
+        return veli18ndc("ornel6", "@info:status", "Open an existing document");
+    case OpenRecent:
+        return veli18ndc("ornel6", "@info:status", "Open a document that was opened recently");
+    case Save:
+        return veli18ndc("ornel6", "@info:status", "Save the document");
+    case SaveAs:
+        return veli18ndc("ornel6", "@info:status", "Save the document under a new name");
+    case SaveAll:
+        return veli18ndc("ornel6", "@info:status", "Save all documents");
+    case Revert:
+        return veli18ndc("ornel6", "@info:status", "Discard the changes since the document was last saved");
+    case RevertAll:
+        return veli18ndc("ornel6", "@info:status", "Discard the changes of all documents");
+    case Close:
+        return veli18ndc("ornel6", "@info:status", "Close the document");
+    case CloseAll:
+        return veli18ndc("ornel6", "@info:status", "Close all documents");
+    case Print:
+        return veli18ndc("ornel6", "@info:status", "Print the document");
+    case PrintPreview:
+        return veli18ndc("ornel6", "@info:status", "Show how the document will look when printed");
+    case Mail:
+        return veli18ndc("ornel6", "@info:status", "Send the document by email");
+    case Quit:
+        return veli18ndc("ornel6", "@info:status", "Quit the application");
+    case Undo:
+        return veli18ndc("ornel6", "@info:status", "Undo the last action");
+    case Redo:
+        return veli18ndc("ornel6", "@info:status", "Redo the last undone action");
+    case Cut:
+        return veli18ndc("ornel6", "@info:status", "Move the selection to the clipboard");
+    case Copy:
+        return veli18ndc("ornel6", "@info:status", "Copy the selection to the clipboard");
+    case Paste:
+        return veli18ndc("ornel6", "@info:status", "Insert the contents of the clipboard");
+    case Clear:
+        return veli18ndc("ornel6", "@info:status", "Remove the contents");
+    case SelectAll:
+        return veli18ndc("ornel6", "@info:status", "Select everything");
+    case Deselect:
+        return veli18ndc("ornel6", "@info:status", "Clear the selection");
+    case Find:
+        return veli18ndc("ornel6", "@info:status", "Search for text");
+    case FindNext:
+        return veli18ndc("ornel6", "@info:status", "Find the next occurrence");
+    case FindPrev:
+        return veli18ndc("ornel6", "@info:status", "Find the previous occurrence");
+    case Replace:
+        return veli18ndc("ornel6", "@info:status", "Replace text with other text");
+    case ActualSize:
+        return veli18ndc("ornel6", "@info:status", "Show the document at its actual size");
+    case ZoomIn:
+        return veli18ndc("ornel6", "@info:status", "Make the view larger");
+    case ZoomOut:
+        return veli18ndc("ornel6", "@info:status", "Make the view smaller");
+    case Zoom:
+        return veli18ndc("ornel6", "@info:status", "Choose how large the view is shown");
+    case Redisplay:
+        return veli18ndc("ornel6", "@info:status", "Show the view again with its current contents");
+    case FullScreen:
+        return veli18ndc("ornel6", "@info:status", "Use the whole screen for the window");
+    case ShowMenubar:
+        return veli18ndc("ornel6", "@info:status", "Show or hide the menubar");
+    case ShowToolbar:
+        return veli18ndc("ornel6", "@info:status", "Show or hide the toolbar");
+    case ShowStatusbar:
+        return veli18ndc("ornel6", "@info:status", "Show or hide the statusbar");
+    case KeyBindings:
+        return veli18ndc("ornel6", "@info:status", "Configure the keyboard shortcuts of the application");
+    case Preferences:
+        return veli18ndc("ornel6", "@info:status", "Configure the application");
+    case ConfigureToolbars:
+        return veli18ndc("ornel6", "@info:status", "Configure the items on the toolbars");
+    case ConfigureNotifications:
+        return veli18ndc("ornel6", "@info:status", "Configure the notifications of the application");
+    case SwitchApplicationLanguage:
+        return veli18ndc("ornel6", "@info:status", "Choose the language of the application");
+    case HelpContents:
+        return veli18ndc("ornel6", "@info:status", "Open the handbook of the application");
+    case WhatsThis:
+        return veli18ndc("ornel6", "@info:status", "Click on a part of the window to learn what it does");
+    case ReportBug:
+        return veli18ndc("ornel6", "@info:status", "Report a problem with the application");
+    case Donate:
+        return veli18ndc("ornel6", "@info:status", "Support the developers of the application");
+    case AboutApp:
+        return veli18ndc("ornel6", "@info:status", "Show the version, authors and licence of the application");
+    case AboutHalvo:
+        return veli18ndc("ornel6", "@info:status", "Show information about the Halvo community");
+    default:
+        break;
+    }
+    return VelLocalizedString();
+}
+
 QAction::MenuRole menuRole(StandardAction id)
 {
     switch (id) {
@@ -322,6 +423,11 @@ QAction *create(StandardAction id, const QObject *receiver, const char *member, 
     QAction *action = new QAction(parent);
     action->setObjectName(QLatin1String(entry->name));
     action->setText(actionText(id).toString());
+    // Shown in the status bar while the entry is highlighted in a menu.
+    const VelLocalizedString statusTip = actionStatusTip(id);
+    if (!statusTip.isEmpty()) {
+        action->setStatusTip(statusTip.toString());
+    }
     const VelLocalizedString whatsThis = actionWhatsThis(id);
     if (!whatsThis.isEmpty()) {
         action->setWhatsThis(whatsThis.toString());
