@@ -5,6 +5,9 @@
 #                                screenshot when there is no display)
 #   scripts/demo.sh --screenshot [file.png]
 #                                always run headless and save the picture
+#   scripts/demo.sh --about [file.png]
+#                                as --screenshot, with the about dialog
+#                                instead of a menu
 #   scripts/demo.sh --check      as --screenshot, then fail unless the
 #                                picture was written and is not blank
 #
@@ -18,9 +21,12 @@ cd "$root"
 mode=run
 shot=""
 editor_args=()
+shot_args=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --screenshot) mode=screenshot
+            if [ $# -gt 1 ] && [ "${2#-}" = "$2" ]; then shot="$2"; shift; fi ;;
+        --about) mode=screenshot; shot_args=(--dialog about)
             if [ $# -gt 1 ] && [ "${2#-}" = "$2" ]; then shot="$2"; shift; fi ;;
         --check) mode=check ;;
         --) shift; editor_args=("$@"); break ;;
@@ -61,7 +67,7 @@ mkdir -m 700 "$home/runtime"
 XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
 QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$bin/ornel-textedit" --screenshot "$shot" "${editor_args[@]}" >/dev/null
+    "$bin/ornel-textedit" --screenshot "$shot" "${shot_args[@]}" "${editor_args[@]}" >/dev/null
 
 if [ "$mode" = check ]; then
     "$bin/ornel-imagecheck" "$shot"

@@ -1,10 +1,16 @@
 #include "statisticsclient.h"
+#include "texteditabout.h"
 #include "texteditwindow.h"
+
+#include <VelAboutApplicationDialog>
+#include <VelActionCollection>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -30,6 +36,7 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("ornel-textedit"));
     app.setApplicationDisplayName(QStringLiteral("Ornel Text Editor"));
     app.setApplicationVersion(QStringLiteral("1.0"));
+    VelAboutData::setApplicationData(textEditAboutData());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A small text editor built with Ornel."));
@@ -41,8 +48,12 @@ int main(int argc, char **argv)
                                   QStringLiteral("file"));
     QCommandLineOption menu(QStringLiteral("menu"), QStringLiteral("The menu open in the picture (default: settings)."),
                             QStringLiteral("name"), QStringLiteral("settings"));
+    QCommandLineOption dialog(QStringLiteral("dialog"),
+                              QStringLiteral("In the picture, show this dialog instead of a menu (about)."),
+                              QStringLiteral("name"));
     parser.addOption(screenshot);
     parser.addOption(menu);
+    parser.addOption(dialog);
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Documents to open."), QStringLiteral("[files...]"));
     parser.process(app);
 
@@ -68,7 +79,23 @@ int main(int argc, char **argv)
         cursor.movePosition(QTextCursor::Start);
         cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
         window->editor()->setTextCursor(cursor);
-        if (window->saveScreenshot(path, parser.value(menu))) {
+        bool saved = false;
+        if (parser.value(dialog) == QLatin1String("about")) {
+            window->actionCollection()->action(QStringLiteral("help_about_app"))->trigger();
+            auto *about = window->findChild<VelAboutApplicationDialog *>();
+            if (auto *tabs = about ? about->findChild<QTabWidget *>() : nullptr) {
+                tabs->setCurrentIndex(2); // the authors, with their links
+                about->resize(520, 480);
+                QEventLoop settle;
+                QTimer::singleShot(600, &settle, &QEventLoop::quit);
+                settle.exec();
+                saved = about->grab().save(path);
+                about->close();
+            }
+        } else {
+            saved = window->saveScreenshot(path, parser.value(menu));
+        }
+        if (saved) {
             std::printf("%s\n", qPrintable(path));
             status = 0;
         } else {

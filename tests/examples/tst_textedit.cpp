@@ -1,7 +1,9 @@
 #include "statisticsclient.h"
+#include "texteditabout.h"
 #include "texteditwindow.h"
 
 #include <OrnelFactory>
+#include <VelAboutApplicationDialog>
 #include <VelActionCollection>
 #include <VelCommandBar>
 #include <VelMessageBox>
@@ -21,6 +23,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -98,6 +101,7 @@ private Q_SLOTS:
     void menuEntriesShowTheirStatusTipInTheStatusBar();
     void shownTitleHasNoDoubleBlank();
     void commandBarSwitchesTheComponentOnByAFewLetters();
+    void aboutDialogNamesTheEditorsPeopleAndComponent();
     void layoutAndComponentComeBackAtTheNextStart();
     void toolbarButtonsShowTheirShortcutsInTooltips();
     void undoAndRedoGoThroughTheWindowsHistory_data();
@@ -430,3 +434,23 @@ void tst_TextEdit::newTextStartsANewHistory()
 
 QTEST_MAIN(tst_TextEdit)
 #include "tst_textedit.moc"
+
+void tst_TextEdit::aboutDialogNamesTheEditorsPeopleAndComponent()
+{
+    VelAboutApplicationDialog dialog(textEditAboutData());
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i) {
+        titles << tabs->tabText(i);
+    }
+    QCOMPARE(titles,
+             (QStringList{QStringLiteral("About"), QStringLiteral("Components"), QStringLiteral("Authors"),
+                          QStringLiteral("Thanks To")}));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("About Ornel Text Editor"));
+    const VelAboutData about = textEditAboutData();
+    QCOMPARE(about.components().size(), 1);
+    QCOMPARE(about.licenses().constFirst().key(), VelAboutLicense::LGPL_V2_1);
+    for (const VelAboutPerson &author : about.authors()) {
+        QVERIFY(!author.emailAddress().isEmpty());
+    }
+}
