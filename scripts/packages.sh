@@ -30,6 +30,6 @@ ornel_require_packages() {
 ORNEL_BUILD_PACKAGES=(
     cmake g++ make ccache pkg-config
     qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
-    gettext fonts-dejavu-core libbenchmark-dev clang-format
+    gettext fonts-dejavu-core libbenchmark-dev clang-format doxygen
     xvfb openbox
 )

@@ -3,7 +3,8 @@
 # treats warnings as errors, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer with leak checking. Any failure or sanitizer
 # report fails the run. Between the two, an ordinary release build of the
-# library must export no internal symbol.
+# library must export no internal symbol, and the API reference must build
+# with every public member documented.
 #
 #   scripts/test.sh            both builds
 #   scripts/test.sh --no-asan  the -Werror build only
@@ -47,6 +48,10 @@ build_and_test() {
 }
 
 build_and_test dev
+
+# The API reference: every public member of the installed headers has its
+# comment (docs/undocumented.txt lists those still waiting for one).
+cmake --build --preset dev --target docs
 
 # The library as users build it exports its public API alone.
 cmake --preset release

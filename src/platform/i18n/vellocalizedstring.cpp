@@ -121,7 +121,7 @@ public:
     toString(). Each subs() returns a copy with the next placeholder (%1,
     then %2, ...) filled; the original is left as it was.
 
-    Translations come from GNU gettext catalogs (\c <lang>/LC_MESSAGES/<domain>.mo)
+    Translations come from GNU gettext catalogs (\c LANG/LC_MESSAGES/DOMAIN.mo)
     found under "locale" in the generic data directories or in the library's
     install prefix. The languages are those of the LANGUAGE environment
     variable (codes separated by ":", most preferred first) as it stands when
