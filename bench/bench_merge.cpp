@@ -3,6 +3,7 @@
 // with plain Qt from the same parsed documents.
 
 #include "benchdocuments.h"
+#include "benchtree.h"
 #include "handbuilder.h"
 
 #include <OrnelBuilder>
@@ -13,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDomDocument>
+#include <QFile>
 #include <QKeySequence>
 #include <QLoggingCategory>
 #include <QMainWindow>
@@ -21,10 +24,23 @@
 
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ORNEL_CALLGRIND_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define ORNEL_CALLGRIND_TOGGLE() ((void)0)
+#endif
+
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -46,16 +62,19 @@ const BenchDocuments &documents(int n)
     return it->second;
 }
 
-// Applications set a few default shortcuts; Qt registers them with every
-// window the actions are added to.
-void decorate(QAction *action, int i)
+// About a third of an application's actions have a default shortcut; Qt
+// registers each with every window the action is added to.
+bool hasShortcut(int i)
 {
-    action->setText(QStringLiteral("Action %1").arg(i));
+    return i % 3 == 0;
 }
 
 QKeySequence shortcutFor(int i)
 {
-    return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key(Qt::Key_A + (i / 100) % 26));
+    static const Qt::KeyboardModifiers modifiers[] = {
+        Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier,
+        Qt::AltModifier | Qt::ShiftModifier, Qt::MetaModifier};
+    return QKeySequence(QKeyCombination(modifiers[(i / 26) % 5], Qt::Key(Qt::Key_A + i % 26)));
 }
 
 void fillCollection(OrnelClient *client, const QStringList &names)
@@ -63,8 +82,8 @@ void fillCollection(OrnelClient *client, const QStringList &names)
     VelActionCollection *collection = client->actionCollection();
     for (int i = 0; i < names.size(); ++i) {
         QAction *action = collection->addAction(names.at(i));
-        decorate(action, i);
-        if (i % 100 == 0) {
+        action->setText(QStringLiteral("Action %1").arg(i));
+        if (hasShortcut(i)) {
             VelActionCollection::setDefaultShortcut(action, shortcutFor(i));
         }
     }
@@ -75,8 +94,8 @@ void fillHash(QObject *owner, const QStringList &names, QHash<QString, QAction *
     for (int i = 0; i < names.size(); ++i) {
         auto *action = new QAction(owner);
         action->setObjectName(names.at(i));
-        decorate(action, i);
-        if (i % 100 == 0) {
+        action->setText(QStringLiteral("Action %1").arg(i));
+        if (hasShortcut(i)) {
             action->setShortcut(shortcutFor(i));
         }
         hash.insert(names.at(i), action);
@@ -85,6 +104,27 @@ void fillHash(QObject *owner, const QStringList &names, QHash<QString, QAction *
         }
     }
 }
+
+// Under callgrind (bench/run --callgrind) only the timed parts are counted.
+class Timed
+{
+public:
+    explicit Timed(benchmark::State &state)
+        : m_state(state)
+        , m_start(Clock::now())
+    {
+        ORNEL_CALLGRIND_TOGGLE();
+    }
+    ~Timed()
+    {
+        ORNEL_CALLGRIND_TOGGLE();
+        m_state.SetIterationTime(secondsSince(m_start));
+    }
+
+private:
+    benchmark::State &m_state;
+    Clock::time_point m_start;
+};
 
 // A running application handles its posted events between user actions; so
 // does the benchmark, between timed steps.
@@ -110,8 +150,18 @@ struct OrnelSetup {
 
     ~OrnelSetup()
     {
+        tearDown();
+    }
+
+    // Everything goes, as when an application quits: the factory, the window
+    // with its widgets, the clients with their actions.
+    void tearDown()
+    {
         factory.reset();
         window.reset();
+        plugin.reset();
+        app.reset();
+        builder.reset();
         flushEvents();
     }
 
@@ -124,20 +174,27 @@ struct OrnelSetup {
 
 struct HandSetup {
     explicit HandSetup(const BenchDocuments &docs)
-        : window(new QMainWindow)
+        : owner(new QObject)
+        , window(new QMainWindow)
         , builder(window.get(), actions)
     {
-        fillHash(&owner, docs.applicationActions, actions, &applicationActions);
-        fillHash(&owner, docs.pluginActions, actions, &pluginActions);
+        fillHash(owner.get(), docs.applicationActions, actions, &applicationActions);
+        fillHash(owner.get(), docs.pluginActions, actions, &pluginActions);
     }
 
     ~HandSetup()
     {
+        tearDown();
+    }
+
+    void tearDown()
+    {
         window.reset();
+        owner.reset();
         flushEvents();
     }
 
-    QObject owner;
+    std::unique_ptr<QObject> owner;
     QHash<QString, QAction *> actions;
     QList<QAction *> applicationActions;
     QList<QAction *> pluginActions;
@@ -151,16 +208,48 @@ QDomElement parsed(const QString &text, QDomDocument &doc)
     return doc.documentElement();
 }
 
+void registerOrnel(benchmark::State &state, int n)
+{
+    const BenchDocuments &docs = documents(n);
+    for (auto _ : state) {
+        auto client = std::make_unique<OrnelClient>();
+        client->setComponentName(QStringLiteral("benchapp"), QString());
+        flushEvents();
+        {
+            Timed timed(state);
+            fillCollection(client.get(), docs.applicationActions);
+        }
+        client.reset();
+        flushEvents();
+    }
+}
+
+void registerHand(benchmark::State &state, int n)
+{
+    const BenchDocuments &docs = documents(n);
+    for (auto _ : state) {
+        auto owner = std::make_unique<QObject>();
+        QHash<QString, QAction *> actions;
+        QList<QAction *> list;
+        flushEvents();
+        {
+            Timed timed(state);
+            fillHash(owner.get(), docs.applicationActions, actions, &list);
+        }
+        owner.reset();
+        flushEvents();
+    }
+}
+
 void buildOrnel(benchmark::State &state, int n)
 {
     const BenchDocuments &docs = documents(n);
     for (auto _ : state) {
         OrnelSetup s(docs);
         flushEvents();
-        const auto start = Clock::now();
+        Timed timed(state);
         s.app->setXML(docs.application);
         s.factory->addClient(s.app.get());
-        state.SetIterationTime(secondsSince(start));
     }
 }
 
@@ -170,10 +259,9 @@ void buildHand(benchmark::State &state, int n)
     for (auto _ : state) {
         HandSetup s(docs);
         flushEvents();
-        const auto start = Clock::now();
+        Timed timed(state);
         QDomDocument doc;
         s.builder.build(parsed(docs.application, doc), s.applicationActions);
-        state.SetIterationTime(secondsSince(start));
     }
 }
 
@@ -185,10 +273,11 @@ void addOrnel(benchmark::State &state, int n)
     s.factory->addClient(s.app.get());
     for (auto _ : state) {
         flushEvents();
-        const auto start = Clock::now();
-        s.plugin->setXML(docs.plugin);
-        s.factory->addClient(s.plugin.get());
-        state.SetIterationTime(secondsSince(start));
+        {
+            Timed timed(state);
+            s.plugin->setXML(docs.plugin);
+            s.factory->addClient(s.plugin.get());
+        }
         s.factory->removeClient(s.plugin.get());
         // The yardstick frees its documents outside the timed part too.
         s.plugin->setDOMDocument(QDomDocument());
@@ -203,10 +292,11 @@ void addHand(benchmark::State &state, int n)
     s.builder.build(parsed(docs.application, appDoc), s.applicationActions);
     for (auto _ : state) {
         flushEvents();
-        const auto start = Clock::now();
-        QDomDocument doc;
-        s.builder.addPlugin(parsed(docs.plugin, doc), s.pluginActions);
-        state.SetIterationTime(secondsSince(start));
+        {
+            Timed timed(state);
+            QDomDocument doc;
+            s.builder.addPlugin(parsed(docs.plugin, doc), s.pluginActions);
+        }
         s.builder.removePlugin(s.pluginActions);
     }
 }
@@ -221,9 +311,10 @@ void removeOrnel(benchmark::State &state, int n)
         s.plugin->setXML(docs.plugin);
         s.factory->addClient(s.plugin.get());
         flushEvents();
-        const auto start = Clock::now();
-        s.factory->removeClient(s.plugin.get());
-        state.SetIterationTime(secondsSince(start));
+        {
+            Timed timed(state);
+            s.factory->removeClient(s.plugin.get());
+        }
         flushEvents();
     }
 }
@@ -238,15 +329,155 @@ void removeHand(benchmark::State &state, int n)
         QDomDocument doc;
         s.builder.addPlugin(parsed(docs.plugin, doc), s.pluginActions);
         flushEvents();
-        const auto start = Clock::now();
-        s.builder.removePlugin(s.pluginActions);
-        state.SetIterationTime(secondsSince(start));
+        {
+            Timed timed(state);
+            s.builder.removePlugin(s.pluginActions);
+        }
         flushEvents();
     }
 }
 
-// Prints, after the usual table, each phase's time against its yardstick and
-// how each grows from 1,000 to 10,000 actions.
+void teardownOrnel(benchmark::State &state, int n)
+{
+    const BenchDocuments &docs = documents(n);
+    for (auto _ : state) {
+        OrnelSetup s(docs);
+        s.app->setXML(docs.application);
+        s.factory->addClient(s.app.get());
+        s.plugin->setXML(docs.plugin);
+        s.factory->addClient(s.plugin.get());
+        flushEvents();
+        Timed timed(state);
+        s.tearDown();
+    }
+}
+
+void teardownHand(benchmark::State &state, int n)
+{
+    const BenchDocuments &docs = documents(n);
+    for (auto _ : state) {
+        HandSetup s(docs);
+        QDomDocument appDoc;
+        s.builder.build(parsed(docs.application, appDoc), s.applicationActions);
+        QDomDocument pluginDoc;
+        s.builder.addPlugin(parsed(docs.plugin, pluginDoc), s.pluginActions);
+        flushEvents();
+        Timed timed(state);
+        s.tearDown();
+    }
+}
+
+// From nothing to a painted window: actions registered, documents merged,
+// widgets built, shown and painted once.
+void showAndPaint(QMainWindow *window)
+{
+    window->show();
+    QCoreApplication::processEvents();
+    window->repaint();
+}
+
+void startupOrnel(benchmark::State &state, int n)
+{
+    const BenchDocuments &docs = documents(n);
+    for (auto _ : state) {
+        flushEvents();
+        std::optional<Timed> timed(std::in_place, state);
+        OrnelSetup s(docs);
+        s.app->setXML(docs.application);
+        s.factory->addClient(s.app.get());
+        showAndPaint(s.window.get());
+        timed.reset();
+    }
+}
+
+void startupHand(benchmark::State &state, int n)
+{
+    const BenchDocuments &docs = documents(n);
+    for (auto _ : state) {
+        flushEvents();
+        std::optional<Timed> timed(std::in_place, state);
+        HandSetup s(docs);
+        QDomDocument doc;
+        s.builder.build(parsed(docs.application, doc), s.applicationActions);
+        showAndPaint(s.window.get());
+        timed.reset();
+    }
+}
+
+// Both sides must build the same GUI, with and without the plug-in, and be
+// rid of the plug-in completely again.
+bool sameTrees(int n)
+{
+    const BenchDocuments &docs = documents(n);
+    OrnelSetup ornel(docs);
+    HandSetup hand(docs);
+    ornel.app->setXML(docs.application);
+    ornel.factory->addClient(ornel.app.get());
+    QDomDocument appDoc;
+    hand.builder.build(parsed(docs.application, appDoc), hand.applicationActions);
+    const auto compare = [&](const char *what) {
+        const QString ours = widgetTree(ornel.window.get());
+        const QString theirs = widgetTree(hand.window.get());
+        if (ours == theirs) {
+            return true;
+        }
+        const QString base = QDir::temp().filePath(QStringLiteral("ornel-bench-tree-%1-").arg(n));
+        for (const auto &[side, text] : {std::pair{"library", &ours}, std::pair{"yardstick", &theirs}}) {
+            QFile file(base + QLatin1String(side) + QStringLiteral(".txt"));
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(text->toUtf8());
+            }
+        }
+        std::fprintf(stderr, "N=%d, %s: the library and the yardstick built different GUIs (see %s*.txt)\n", n, what,
+                     qPrintable(base));
+        return false;
+    };
+    bool same = compare("application");
+    ornel.plugin->setXML(docs.plugin);
+    ornel.factory->addClient(ornel.plugin.get());
+    QDomDocument pluginDoc;
+    hand.builder.addPlugin(parsed(docs.plugin, pluginDoc), hand.pluginActions);
+    same = compare("with the plug-in") && same;
+    ornel.factory->removeClient(ornel.plugin.get());
+    hand.builder.removePlugin(hand.pluginActions);
+    same = compare("plug-in removed") && same;
+    return same;
+}
+
+// Peak memory of one process that builds the GUI of n actions with the
+// plug-in (bench/run --memory starts one process per side).
+int reportPeakMemory(const char *side, int n)
+{
+    const BenchDocuments &docs = documents(n);
+    const bool ours = std::strcmp(side, "ornel") == 0;
+    std::optional<OrnelSetup> ornel;
+    std::optional<HandSetup> hand;
+    QDomDocument appDoc;
+    QDomDocument pluginDoc;
+    if (ours) {
+        ornel.emplace(docs);
+        ornel->app->setXML(docs.application);
+        ornel->factory->addClient(ornel->app.get());
+        ornel->plugin->setXML(docs.plugin);
+        ornel->factory->addClient(ornel->plugin.get());
+        showAndPaint(ornel->window.get());
+    } else {
+        hand.emplace(docs);
+        hand->builder.build(parsed(docs.application, appDoc), hand->applicationActions);
+        hand->builder.addPlugin(parsed(docs.plugin, pluginDoc), hand->pluginActions);
+        showAndPaint(hand->window.get());
+    }
+    flushEvents();
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory %s %d: %ld KiB\n", side, n, usage.ru_maxrss);
+    return 0;
+}
+
+const char *const phaseNames[] = {"register", "build", "add", "remove", "teardown", "startup"};
+
+// Prints, after the usual table, each phase's fastest time against its
+// yardstick's and how each grows from 1,000 to 10,000 actions.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -254,30 +485,36 @@ public:
     {
         ConsoleReporter::ReportRuns(reports);
         for (const Run &run : reports) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.error_occurred) {
+                continue;
+            }
+            const std::string name = run.run_name.function_name;
+            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (fastest || (run.run_type == Run::RT_Iteration && !times.count(name))) {
+                times[name] = run.GetAdjustedRealTime();
             }
         }
     }
 
     void printRatios(const std::vector<int> &sizes) const
     {
-        std::printf("\n%-8s %7s %12s %14s %7s\n", "phase", "N", "ornel [ms]", "yardstick [ms]", "ratio");
-        for (const char *phase : {"build", "add", "remove"}) {
+        std::printf("\nfastest of the repetitions\n%-9s %7s %12s %14s %7s\n", "phase", "N", "ornel [ms]",
+                    "yardstick [ms]", "ratio");
+        for (const char *phase : phaseNames) {
             for (int n : sizes) {
                 const double ours = time(phase, "ornel", n);
                 const double hand = time(phase, "yardstick", n);
                 if (ours > 0 && hand > 0) {
-                    std::printf("%-8s %7d %12.3f %14.3f %7.2f\n", phase, n, ours, hand, ours / hand);
+                    std::printf("%-9s %7d %12.3f %14.3f %7.2f\n", phase, n, ours, hand, ours / hand);
                 }
             }
         }
         std::printf("\ngrowth from 1000 to 10000 actions\n");
-        for (const char *phase : {"build", "add", "remove"}) {
+        for (const char *phase : phaseNames) {
             const double ours = time(phase, "ornel", 10000) / time(phase, "ornel", 1000);
             const double hand = time(phase, "yardstick", 10000) / time(phase, "yardstick", 1000);
             if (ours > 0 && hand > 0) {
-                std::printf("%-8s ornel %6.1fx  yardstick %6.1fx\n", phase, ours, hand);
+                std::printf("%-9s ornel %6.1fx  yardstick %6.1fx\n", phase, ours, hand);
             }
         }
     }
@@ -291,6 +528,12 @@ private:
 
     std::map<std::string, double> times;
 };
+
+int environmentValue(const char *name, int fallback)
+{
+    const int value = qEnvironmentVariableIntValue(name);
+    return value > 0 ? value : fallback;
+}
 
 } // namespace
 
@@ -306,25 +549,54 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("benchapp"));
 
+    // --memory=ornel|yardstick [N]: peak memory of one side, in a process of its own.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith("--memory=")) {
+            const int n = i + 1 < argc ? std::atoi(argv[i + 1]) : 10000;
+            return reportPeakMemory(arg.constData() + 9, n > 0 ? n : 10000);
+        }
+    }
+
     const std::vector<int> sizes = {100, 1000, 10000};
+    for (int n : sizes) {
+        if (!sameTrees(n)) {
+            return 1;
+        }
+    }
+
     const struct {
         const char *phase;
         void (*ornel)(benchmark::State &, int);
         void (*hand)(benchmark::State &, int);
+        std::vector<int> sizes;
     } phases[] = {
-        {"build", buildOrnel, buildHand},
-        {"add", addOrnel, addHand},
-        {"remove", removeOrnel, removeHand},
+        {"register", registerOrnel, registerHand, sizes},
+        {"build", buildOrnel, buildHand, sizes},
+        {"add", addOrnel, addHand, sizes},
+        {"remove", removeOrnel, removeHand, sizes},
+        {"teardown", teardownOrnel, teardownHand, sizes},
+        {"startup", startupOrnel, startupHand, {50}},
     };
+    // Wall times on a shared machine are noisy: each case runs several times
+    // and the fastest counts (bench/run --callgrind counts instructions).
+    const int repetitions = environmentValue("ORNEL_BENCH_REPETITIONS", 5);
     for (const auto &phase : phases) {
-        for (int n : sizes) {
-            const int iterations = qEnvironmentVariableIntValue("ORNEL_BENCH_ITERATIONS") ? qEnvironmentVariableIntValue("ORNEL_BENCH_ITERATIONS") : n <= 100 ? 200 : n <= 1000 ? 30 : 5;
+        for (int n : phase.sizes) {
+            const int iterations = environmentValue("ORNEL_BENCH_ITERATIONS", n <= 100 ? 40 : n <= 1000 ? 10 : 2);
             for (const bool ours : {true, false}) {
                 const std::string name = std::string(phase.phase) + (ours ? "/ornel/" : "/yardstick/") + std::to_string(n);
-                benchmark::RegisterBenchmark(name.c_str(), ours ? phase.ornel : phase.hand, n)
-                    ->UseManualTime()
-                    ->Iterations(iterations)
-                    ->Unit(benchmark::kMillisecond);
+                auto *bench = benchmark::RegisterBenchmark(name.c_str(), ours ? phase.ornel : phase.hand, n)
+                                  ->UseManualTime()
+                                  ->Iterations(iterations)
+                                  ->Unit(benchmark::kMillisecond);
+                if (repetitions > 1) {
+                    bench->Repetitions(repetitions)
+                        ->ComputeStatistics("min", [](const std::vector<double> &v) {
+                            return *std::min_element(v.begin(), v.end());
+                        })
+                        ->ReportAggregatesOnly(true);
+                }
             }
         }
     }
