@@ -68,8 +68,9 @@ void applyFallbackShortcuts(OrnelClient *client, const QList<QAction *> &actions
     }
 }
 
-void saveDefaultProperties(const QList<QAction *> &actions)
+QList<QAction *> saveDefaultProperties(const QList<QAction *> &actions)
 {
+    QList<QAction *> mayDiffer;
     for (QAction *action : actions) {
         if (!action) {
             continue;
@@ -78,6 +79,7 @@ void saveDefaultProperties(const QList<QAction *> &actions)
         // properties first; most actions have neither of these yet.
         const QList<QByteArray> names = action->dynamicPropertyNames();
         if (names.contains(defaultShortcutProperty)) {
+            mayDiffer.append(action);
             continue;
         }
         const bool hasDefaults = names.contains(defaultShortcutsProperty) || declaresDefaultShortcuts(action->metaObject());
@@ -89,17 +91,23 @@ void saveDefaultProperties(const QList<QAction *> &actions)
             qCCritical(ORNEL_LOG) << "Shortcut for action " << action->objectName() << action->text()
                                   << "set with QAction::setShortcut()! Use VelActionCollection::setDefaultShortcut(s) instead.";
             action->setProperty(defaultShortcutProperty, QVariant::fromValue(active));
+            mayDiffer.append(action);
         } else {
             action->setProperty(defaultShortcutProperty, QVariant::fromValue(defaults));
+            if (active != defaults) {
+                mayDiffer.append(action);
+            }
         }
     }
+    return mayDiffer;
 }
 
-void refreshActionProperties(OrnelClient *client, const QList<QAction *> &actions, const QDomDocument &document)
+void refreshActionProperties(OrnelClient *client, const QList<QAction *> &actions,
+                             const QList<QAction *> &mayDiffer, const QDomDocument &document)
 {
     const QString scheme = VelShortcutSchemes::currentShortcutSchemeName();
     if (scheme == defaultSchemeName()) {
-        for (QAction *action : actions) {
+        for (QAction *action : mayDiffer) {
             if (!action) {
                 continue;
             }

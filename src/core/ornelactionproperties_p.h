@@ -28,8 +28,16 @@ bool keepsShortcutsInDocument(const OrnelClient *client);
 // the client's document could not be read; only entries present apply.
 void applyFallbackShortcuts(OrnelClient *client, const QList<QAction *> &actions);
 
-void saveDefaultProperties(const QList<QAction *> &actions);
-void refreshActionProperties(OrnelClient *client, const QList<QAction *> &actions, const QDomDocument &document);
+// Records each action's shortcuts the first time its client is plugged, and
+// returns the actions whose shortcuts may now differ from their defaults: all
+// recorded before, and those of the new ones whose active shortcuts are not
+// their defaults.
+QList<QAction *> saveDefaultProperties(const QList<QAction *> &actions);
+// Applies the current scheme and the document's ActionProperties. Under the
+// default scheme only the actions in mayDiffer are given their defaults back;
+// the others have them already.
+void refreshActionProperties(OrnelClient *client, const QList<QAction *> &actions, const QList<QAction *> &mayDiffer,
+                             const QDomDocument &document);
 void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList<QAction *> &actions);
 void applyActionProperties(const QDomElement &properties, OrnelClient *client, ShortcutOption option);
 }

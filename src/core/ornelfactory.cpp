@@ -152,9 +152,9 @@ void OrnelFactory::addClient(OrnelClient *client)
     }
 
     const QList<QAction *> actions = client->actionCollection()->actions();
-    HalvoPrivate::saveDefaultProperties(actions);
+    const QList<QAction *> mayDiffer = HalvoPrivate::saveDefaultProperties(actions);
     if (!document.isNull()) {
-        HalvoPrivate::refreshActionProperties(client, actions, document);
+        HalvoPrivate::refreshActionProperties(client, actions, mayDiffer, document);
     }
 
     {
@@ -294,8 +294,8 @@ void OrnelFactory::plugActionList(OrnelClient *client, const QString &name, cons
     {
         const HalvoPrivate::ToolBarSeparatorBatch separators;
         d->root.plugActionList(d->state);
-        HalvoPrivate::saveDefaultProperties(actionList);
-        HalvoPrivate::refreshActionProperties(client, actionList, document);
+        const QList<QAction *> mayDiffer = HalvoPrivate::saveDefaultProperties(actionList);
+        HalvoPrivate::refreshActionProperties(client, actionList, mayDiffer, document);
     }
 
     d->state.reset();
@@ -328,7 +328,8 @@ void OrnelFactory::refreshActionProperties()
             client->reloadXML();
             document = client->domDocument();
         }
-        HalvoPrivate::refreshActionProperties(client, client->actionCollection()->actions(), document);
+        const QList<QAction *> actions = client->actionCollection()->actions();
+        HalvoPrivate::refreshActionProperties(client, actions, actions, document);
     }
     d->state.client = nullptr;
 }

@@ -77,13 +77,12 @@ public:
     }
 
     // Removes the action from the index, the list and the categories; true
-    // when it was listed. The action pointer is only compared and the name
-    // read through object, the same object seen as a QObject, so this also
+    // when it was listed. The action pointer is only compared, so this also
     // works on an action that is being destroyed.
-    bool unlistAction(QAction *action, const QObject *object);
-    // Removes the index entry of an action whose name may no longer be its key.
+    bool unlistAction(QAction *action);
+    // Removes the index entries of an action whose name may no longer be its key.
     void eraseIndexEntry(const QAction *action);
-    void actionDestroyed(QAction *action, const QObject *object);
+    void actionDestroyed(QAction *action);
     enum class DocumentWrite { NoDocument, Written, Failed };
     DocumentWrite writeToClientDocument() const;
     // Removes what a save without a readable document left in the
@@ -98,6 +97,9 @@ public:
     QString componentDisplayName;
     // Looked up on every merge; the order of registration is kept by actions.
     QHash<QString, QAction *> actionByName;
+    // The name each listed action is indexed under: tells membership and
+    // finds the index entry without searching.
+    QHash<const QAction *, QString> nameOfAction;
     QList<QAction *> actions;
     VelActionCollection *const q;
     const OrnelClient *parentGUIClient = nullptr;
@@ -113,15 +115,18 @@ public:
 
 void VelActionCollectionPrivate::eraseIndexEntry(const QAction *action)
 {
-    for (auto it = actionByName.begin(); it != actionByName.end(); ++it) {
-        if (it.value() == action) {
-            actionByName.erase(it);
-            return;
-        }
+    const auto name = nameOfAction.find(action);
+    if (name == nameOfAction.end()) {
+        return;
     }
+    const auto byName = actionByName.find(name.value());
+    if (byName != actionByName.end() && byName.value() == action) {
+        actionByName.erase(byName);
+    }
+    nameOfAction.erase(name);
 }
 
-bool VelActionCollectionPrivate::unlistAction(QAction *action, const QObject *object)
+bool VelActionCollectionPrivate::unlistAction(QAction *action)
 {
     const qsizetype index = actions.indexOf(action);
     if (index < 0) {
@@ -129,14 +134,10 @@ bool VelActionCollectionPrivate::unlistAction(QAction *action, const QObject *ob
     }
     actions.removeAt(index);
 
-    // The object name may have changed since registration; the entry is then
-    // found by value so that no dangling pointer stays in the index.
-    const auto byName = actionByName.find(object->objectName());
-    if (byName != actionByName.end() && byName.value() == action) {
-        actionByName.erase(byName);
-    } else {
-        eraseIndexEntry(action);
-    }
+    // The object name may have changed since registration: the entry is
+    // found under the name it was indexed by, so that no dangling pointer
+    // stays in the index.
+    eraseIndexEntry(action);
 
     for (VelActionCategory *category : std::as_const(categories)) {
         category->unlistAction(action);
@@ -144,9 +145,9 @@ bool VelActionCollectionPrivate::unlistAction(QAction *action, const QObject *ob
     return true;
 }
 
-void VelActionCollectionPrivate::actionDestroyed(QAction *action, const QObject *object)
+void VelActionCollectionPrivate::actionDestroyed(QAction *action)
 {
-    if (unlistAction(action, object)) {
+    if (unlistAction(action)) {
         Q_EMIT q->changed();
     }
 }
@@ -416,7 +417,7 @@ QAction *VelActionCollection::addAction(const QString &name, QAction *action)
         takeAction(previous);
     }
 
-    if (d->actions.contains(action)) {
+    if (d->nameOfAction.contains(action)) {
         d->eraseIndexEntry(action);
         d->actions.removeAll(action);
         // Connected again below; twice would re-emit every trigger twice.
@@ -424,14 +425,15 @@ QAction *VelActionCollection::addAction(const QString &name, QAction *action)
     }
 
     d->actionByName.insert(indexName, action);
+    d->nameOfAction.insert(action, indexName);
     d->actions.append(action);
 
     for (QWidget *widget : std::as_const(d->associatedWidgets)) {
         widget->addAction(action);
     }
 
-    connect(action, &QObject::destroyed, this, [this, action](QObject *object) {
-        d->actionDestroyed(action, object);
+    connect(action, &QObject::destroyed, this, [this, action] {
+        d->actionDestroyed(action);
     });
 
     action->setProperty("componentName", d->componentName);
@@ -493,7 +495,7 @@ void VelActionCollection::removeAction(QAction *action)
 
 QAction *VelActionCollection::takeAction(QAction *action)
 {
-    if (!action || !d->unlistAction(action, action)) {
+    if (!action || !d->unlistAction(action)) {
         return nullptr;
     }
     for (QWidget *widget : std::as_const(d->associatedWidgets)) {

@@ -3,6 +3,14 @@
 #include "velconfig_p.h"
 
 #include <QFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <sys/stat.h>
@@ -33,34 +41,31 @@ namespace
 
 // What a file looked like when it was read; any difference means it changed.
 struct Stamp {
-    QString path;
     qint64 size = -1; // -1: no such file
     qint64 modified = 0;
     qint64 changed = 0;
     quint64 inode = 0;
     bool operator==(const Stamp &other) const
     {
-        return path == other.path && size == other.size && modified == other.modified && changed == other.changed
-            && inode == other.inode;
+        return size == other.size && modified == other.modified && changed == other.changed && inode == other.inode;
     }
 };
 
-// Asked for every action and menu, so one system call per file and no time
-// zone conversion.
-Stamp stampOf(const QString &path)
+// Asked for every action and menu, so one system call per file, no time zone
+// conversion and no conversion of the path.
+Stamp stampOf(const QByteArray &path)
 {
     Stamp stamp;
-    stamp.path = path;
 #ifdef Q_OS_LINUX
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+    if (::stat(path.constData(), &info) == 0) {
         stamp.size = info.st_size;
         stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
         stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
         stamp.inode = info.st_ino;
     }
 #else
-    const QFileInfo info(path);
+    const QFileInfo info(QFile::decodeName(path));
     if (info.exists()) {
         stamp.size = info.size();
         stamp.modified = info.lastModified().toMSecsSinceEpoch();
@@ -70,12 +75,41 @@ Stamp stampOf(const QString &path)
     return stamp;
 }
 
+// Where the restriction files are looked for follows from these; the list is
+// made again only when one of them changed.
+class Environment
+{
+public:
+    bool changed()
+    {
+        bool differs = m_testMode != QStandardPaths::isTestModeEnabled();
+        m_testMode = QStandardPaths::isTestModeEnabled();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const char *value = std::getenv(names[i]);
+            const char *now = value ? value : "";
+            if (m_values[i] != now) {
+                m_values[i] = now;
+                differs = true;
+            }
+        }
+        return differs;
+    }
+
+private:
+    static constexpr std::array<const char *, 3> names = {"HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
+    std::array<std::string, 3> m_values;
+    bool m_testMode = false;
+};
+
 class Restrictions
 {
 public:
     bool allows(const QString &group, QAnyStringView key)
     {
         refresh();
+        // Nothing restricted: the usual case, answered without a lookup.
+        if (!m_anyFile)
+            return true;
         const QList<QVariant> values = VelConfigPrivate::get(m_config.get())
                                            ->allValues(encodeConfigName(group), encodeConfigName(key.toString()));
         for (const QVariant &value : values) {
@@ -97,14 +131,13 @@ public:
     }
 
 private:
-    QList<Stamp> stamps(const VelConfig &config) const
+    bool unchanged() const
     {
-        QList<Stamp> result;
-        const QStringList paths = VelConfigPrivate::get(const_cast<VelConfig *>(&config))->candidatePaths();
-        result.reserve(paths.size());
-        for (const QString &path : paths)
-            result.append(stampOf(path));
-        return result;
+        for (std::size_t i = 0; i < m_paths.size(); ++i) {
+            if (!(stampOf(m_paths[i]) == m_stamps[i]))
+                return false;
+        }
+        return true;
     }
 
     void refresh()
@@ -112,18 +145,28 @@ private:
         if (m_checkedInBatch)
             return;
         m_checkedInBatch = m_batches > 0;
-        if (m_config) {
-            const QList<Stamp> now = stamps(*m_config);
-            if (now == m_stamps)
-                return;
-        }
+        const bool moved = m_environment.changed();
+        if (m_config && !moved && unchanged())
+            return;
         // Only ever read, so it never writes on destruction.
         m_config = std::make_unique<VelConfig>(VelConfig::globalsConfigName(), VelConfig::CascadeConfig);
-        m_stamps = stamps(*m_config);
+        const QStringList paths = VelConfigPrivate::get(m_config.get())->candidatePaths();
+        m_paths.clear();
+        m_stamps.clear();
+        for (const QString &path : paths) {
+            m_paths.push_back(QFile::encodeName(path));
+            m_stamps.push_back(stampOf(m_paths.back()));
+        }
+        m_anyFile = std::any_of(m_stamps.cbegin(), m_stamps.cend(), [](const Stamp &stamp) {
+            return stamp.size >= 0;
+        });
     }
 
     std::unique_ptr<VelConfig> m_config;
-    QList<Stamp> m_stamps;
+    Environment m_environment;
+    std::vector<QByteArray> m_paths;
+    std::vector<Stamp> m_stamps;
+    bool m_anyFile = false;
     int m_batches = 0;
     bool m_checkedInBatch = false;
 };
