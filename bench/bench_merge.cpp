@@ -35,9 +35,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,9 +71,9 @@ bool hasShortcut(int i)
 
 QKeySequence shortcutFor(int i)
 {
-    static const Qt::KeyboardModifiers modifiers[] = {
-        Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier,
-        Qt::AltModifier | Qt::ShiftModifier, Qt::MetaModifier};
+    static const Qt::KeyboardModifiers modifiers[] = {Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier,
+                                                      Qt::ControlModifier | Qt::AltModifier,
+                                                      Qt::AltModifier | Qt::ShiftModifier, Qt::MetaModifier};
     return QKeySequence(QKeyCombination(modifiers[(i / 26) % 5], Qt::Key(Qt::Key_A + i % 26)));
 }
 
@@ -148,10 +148,7 @@ struct OrnelSetup {
         fillCollection(plugin.get(), docs.pluginActions);
     }
 
-    ~OrnelSetup()
-    {
-        tearDown();
-    }
+    ~OrnelSetup() { tearDown(); }
 
     // Everything goes, as when an application quits: the factory, the window
     // with its widgets, the clients with their actions.
@@ -182,10 +179,7 @@ struct HandSetup {
         fillHash(owner.get(), docs.pluginActions, actions, &pluginActions);
     }
 
-    ~HandSetup()
-    {
-        tearDown();
-    }
+    ~HandSetup() { tearDown(); }
 
     void tearDown()
     {
@@ -468,7 +462,8 @@ int reportPeakMemory(const char *side, int n)
         showAndPaint(hand->window.get());
     }
     flushEvents();
-    struct rusage usage {};
+    struct rusage usage {
+    };
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory %s %d: %ld KiB\n", side, n, usage.ru_maxrss);
     return 0;
@@ -592,9 +587,10 @@ int main(int argc, char **argv)
                                   ->Unit(benchmark::kMillisecond);
                 if (repetitions > 1) {
                     bench->Repetitions(repetitions)
-                        ->ComputeStatistics("min", [](const std::vector<double> &v) {
-                            return *std::min_element(v.begin(), v.end());
-                        })
+                        ->ComputeStatistics("min",
+                                            [](const std::vector<double> &v) {
+                                                return *std::min_element(v.begin(), v.end());
+                                            })
                         ->ReportAggregatesOnly(true);
                 }
             }

@@ -102,8 +102,8 @@ QList<QAction *> saveDefaultProperties(const QList<QAction *> &actions)
     return mayDiffer;
 }
 
-void refreshActionProperties(OrnelClient *client, const QList<QAction *> &actions,
-                             const QList<QAction *> &mayDiffer, const QDomDocument &document)
+void refreshActionProperties(OrnelClient *client, const QList<QAction *> &actions, const QList<QAction *> &mayDiffer,
+                             const QDomDocument &document)
 {
     const QString scheme = VelShortcutSchemes::currentShortcutSchemeName();
     if (scheme == defaultSchemeName()) {
