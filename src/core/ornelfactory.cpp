@@ -336,8 +336,7 @@ void OrnelFactory::refreshActionProperties()
 
 void OrnelFactory::showConfigureShortcutsDialog()
 {
-    // Opens the shortcuts dialog for every client's collection; the dialog
-    // comes with the shortcut configuration tools.
+    HalvoPrivate::showShortcutsDialog(this);
 }
 
 void OrnelFactory::changeShortcutScheme(const QString &scheme)

@@ -583,11 +583,8 @@ void VelActionCollection::readSettings(VelConfigGroup *config)
             continue;
         }
         const QString entry = group->readEntry(name, QString());
-        if (entry == QLatin1String("none")) {
-            // What writeSettings stores for an action without shortcuts.
-            action->setShortcuts(QList<QKeySequence>());
-        } else if (!entry.isEmpty()) {
-            action->setShortcuts(QKeySequence::listFromString(entry, QKeySequence::PortableText));
+        if (!entry.isEmpty()) {
+            action->setShortcuts(HalvoPrivate::shortcutsFromConfigEntry(entry));
         } else {
             action->setShortcuts(defaultShortcuts(action));
         }

@@ -29,6 +29,10 @@ bool repairLoneSurrogates(QString &text);
 // before it gives up and reports failure; tests shorten it.
 ORNEL_TESTS_EXPORT void setConfigLockWait(int milliseconds);
 
+// Whether the file exists, can be read and is a configuration file (text
+// that parses as INI), as opposed to a damaged or foreign one.
+bool isReadableConfigFile(const QString &path);
+
 // "true", "yes", "on", "1" and their opposites, as people write them by hand.
 std::optional<bool> parseConfigBool(QStringView text);
 

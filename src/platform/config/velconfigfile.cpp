@@ -286,6 +286,11 @@ bool moveAside(const QString &path)
 
 } // namespace
 
+bool HalvoPrivate::isReadableConfigFile(const QString &path)
+{
+    return inspect(path) == FileState::Good;
+}
+
 ConfigFile::ConfigFile(const QString &path, bool writable)
     : m_path(path)
     , m_writable(writable)

@@ -447,6 +447,10 @@ bool VelExtendableItemDelegate::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    if (watched == d->view) {
+        // the view is no cell editor either
+        return false;
+    }
     for (const Extender &extender : std::as_const(d->extenders)) {
         if (extender.widget == watched) {
             if (event->type() == QEvent::LayoutRequest) {

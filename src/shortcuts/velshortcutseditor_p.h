@@ -1,0 +1,51 @@
+// This file is not part of the Ornel API. It may change without notice.
+#ifndef VELSHORTCUTSEDITOR_P_H
+#define VELSHORTCUTSEDITOR_P_H
+
+#include "ornel_export_p.h"
+#include "velshortcutseditor.h"
+
+#include <QList>
+
+class QAction;
+class QTextDocument;
+class QTreeWidget;
+class QTreeWidgetItem;
+class VelTreeWidgetSearchLineWidget;
+
+namespace HalvoPrivate
+{
+class VelShortcutsEditorDelegate;
+class VelShortcutsEditorItem;
+
+// The shortcut list of the tree as a document for printing: one heading and
+// table per component row.
+ORNEL_TESTS_EXPORT void fillShortcutsDocument(QTextDocument *document, QTreeWidget *tree);
+}
+
+class VelShortcutsEditorPrivate
+{
+public:
+    explicit VelShortcutsEditorPrivate(VelShortcutsEditor *editor);
+
+    void initGUI(VelShortcutsEditor::ActionTypes types, VelShortcutsEditor::LetterShortcuts allowLetterShortcuts);
+    QTreeWidgetItem *findOrMakeRow(QTreeWidgetItem *parent, const QString &title);
+    HalvoPrivate::VelShortcutsEditorItem *makeActionRow(QAction *action);
+    void changeKeyShortcut(HalvoPrivate::VelShortcutsEditorItem *item, int column, const QKeySequence &seq);
+    void capturedShortcut(const QVariant &newShortcut, const QModelIndex &index);
+    QList<HalvoPrivate::VelShortcutsEditorItem *> actionItems(bool leavesOnly = false) const;
+    void showColumns();
+    void queueResizeColumns();
+
+    VelShortcutsEditor *const q;
+    QList<VelActionCollection *> actionCollections;
+    QTreeWidget *list = nullptr;
+    VelTreeWidgetSearchLineWidget *searchFilter = nullptr;
+    VelShortcutsEditor::ActionTypes actionTypes;
+    HalvoPrivate::VelShortcutsEditorDelegate *delegate = nullptr;
+    bool hasAnyLocalShortcut = false;
+    // There is no global shortcut service, so this stays false.
+    bool hasAnyGlobalShortcut = false;
+};
+
+#endif

@@ -1,0 +1,166 @@
+#include "velshortcutseditoritem_p.h"
+
+#include "ornel_debug_p.h"
+#include "velactioncollection.h"
+#include "velextendableitemdelegate.h"
+#include "vellocalizedstring.h"
+
+#include <QAction>
+#include <QTreeWidget>
+
+namespace HalvoPrivate
+{
+
+VelShortcutsEditorItem::VelShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action)
+    : QTreeWidgetItem(parent, ActionItem)
+    , m_action(action)
+    , m_id(action->objectName())
+{
+    m_actionNameInTable = veli18ndc("ornel6", "@item:intable Action name in shortcuts configuration", "%1")
+                              .subs(VelLocalizedString::removeAcceleratorMarker(action->text()))
+                              .toString();
+    if (m_actionNameInTable.isEmpty()) {
+        qCWarning(ORNEL_LOG) << "Action without text!" << action->objectName();
+        m_actionNameInTable = m_id;
+    }
+    m_collator.setNumericMode(true);
+    m_collator.setCaseSensitivity(Qt::CaseSensitive);
+}
+
+VelShortcutsEditorItem::~VelShortcutsEditorItem() = default;
+
+bool VelShortcutsEditorItem::isModified() const
+{
+    return m_oldLocalShortcut || m_oldGlobalShortcut;
+}
+
+bool VelShortcutsEditorItem::isModified(int column) const
+{
+    switch (column) {
+    case LocalPrimary:
+    case LocalAlternate:
+        return m_oldLocalShortcut && keySequence(column) != m_oldLocalShortcut->value(column - LocalPrimary);
+    default:
+        return false;
+    }
+}
+
+QVariant VelShortcutsEditorItem::data(int column, int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (column) {
+        case Name:
+            return m_actionNameInTable;
+        case LocalPrimary:
+        case LocalAlternate:
+        case GlobalPrimary:
+        case GlobalAlternate:
+            return QVariant::fromValue(keySequence(column));
+        case Id:
+            return m_id;
+        default:
+            break;
+        }
+        break;
+    case Qt::DecorationRole:
+        return column == Name ? m_action->icon() : QIcon();
+    case Qt::WhatsThisRole:
+        return m_action->whatsThis();
+    case Qt::FontRole:
+        if (column == Name && m_isNameBold) {
+            QFont font = treeWidget() ? treeWidget()->font() : QFont();
+            font.setWeight(QFont::Bold);
+            return font;
+        }
+        break;
+    case ShortcutRole:
+        if (column >= LocalPrimary && column <= GlobalAlternate) {
+            return QVariant::fromValue(keySequence(column));
+        }
+        break;
+    case DefaultShortcutRole:
+        if (column == LocalPrimary || column == LocalAlternate) {
+            return QVariant::fromValue(VelActionCollection::defaultShortcuts(m_action).value(column - LocalPrimary));
+        }
+        break;
+    case ObjectRole:
+        return QVariant::fromValue(static_cast<QObject *>(m_action));
+    case VelExtendableItemDelegate::ShowExtensionIndicatorRole:
+        if (column == LocalPrimary || column == LocalAlternate) {
+            return VelActionCollection::isShortcutsConfigurable(m_action);
+        }
+        return false;
+    default:
+        break;
+    }
+    return QVariant();
+}
+
+bool VelShortcutsEditorItem::operator<(const QTreeWidgetItem &other) const
+{
+    const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+    return m_collator.compare(text(column), other.text(column)) < 0;
+}
+
+QKeySequence VelShortcutsEditorItem::keySequence(int column) const
+{
+    switch (column) {
+    case LocalPrimary:
+    case LocalAlternate:
+        return m_action->shortcuts().value(column - LocalPrimary);
+    default:
+        return QKeySequence();
+    }
+}
+
+void VelShortcutsEditorItem::setKeySequence(int column, const QKeySequence &seq)
+{
+    if (column != LocalPrimary && column != LocalAlternate) {
+        // global columns: there is no global shortcut service to hold them
+        return;
+    }
+    QList<QKeySequence> shortcuts = m_action->shortcuts();
+    if (!m_oldLocalShortcut) {
+        m_oldLocalShortcut = std::make_unique<QList<QKeySequence>>(shortcuts);
+    }
+    if (column == LocalAlternate) {
+        if (shortcuts.isEmpty()) {
+            shortcuts.append(QKeySequence());
+        }
+        if (shortcuts.size() <= 1) {
+            shortcuts.append(seq);
+        } else {
+            shortcuts[1] = seq;
+        }
+    } else if (shortcuts.isEmpty()) {
+        shortcuts.append(seq);
+    } else {
+        shortcuts[0] = seq;
+    }
+    m_action->setShortcuts(shortcuts);
+    forgetIfUnchanged();
+}
+
+void VelShortcutsEditorItem::forgetIfUnchanged()
+{
+    if (m_oldLocalShortcut && *m_oldLocalShortcut == m_action->shortcuts()) {
+        m_oldLocalShortcut.reset();
+    }
+}
+
+void VelShortcutsEditorItem::undo()
+{
+    if (m_oldLocalShortcut) {
+        m_action->setShortcuts(*m_oldLocalShortcut);
+        forgetIfUnchanged();
+    }
+}
+
+void VelShortcutsEditorItem::commit()
+{
+    m_oldLocalShortcut.reset();
+    m_oldGlobalShortcut.reset();
+}
+
+}

@@ -1,0 +1,80 @@
+// This file is not part of the Ornel API. It may change without notice.
+#ifndef VELSHORTCUTSEDITORITEM_P_H
+#define VELSHORTCUTSEDITORITEM_P_H
+
+#include "ornel_export_p.h"
+
+#include <QCollator>
+#include <QKeySequence>
+#include <QList>
+#include <QTreeWidgetItem>
+
+#include <memory>
+
+class QAction;
+
+namespace HalvoPrivate
+{
+
+// The tree's columns and the data its action rows give.
+enum ShortcutsEditorColumn {
+    Name = 0,
+    LocalPrimary,
+    LocalAlternate,
+    GlobalPrimary,
+    GlobalAlternate,
+    RockerGesture,
+    ShapeGesture,
+    Id,
+};
+
+enum ShortcutsEditorRole {
+    ShortcutRole = Qt::UserRole,
+    DefaultShortcutRole,
+    ObjectRole,
+};
+
+enum ShortcutsEditorItemType {
+    NonActionItem = 0,
+    ActionItem = 1,
+};
+
+// One action's row. It remembers the action's shortcuts from before the
+// first edit that is not committed yet, so that the edits can be undone.
+class ORNEL_TESTS_EXPORT VelShortcutsEditorItem : public QTreeWidgetItem
+{
+public:
+    VelShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action);
+    ~VelShortcutsEditorItem() override;
+
+    QVariant data(int column, int role = Qt::DisplayRole) const override;
+    bool operator<(const QTreeWidgetItem &other) const override;
+
+    QKeySequence keySequence(int column) const;
+    void setKeySequence(int column, const QKeySequence &seq);
+    bool isModified() const;
+    bool isModified(int column) const;
+    void undo();
+    void commit();
+
+    QAction *action() const { return m_action; }
+    void setNameBold(bool flag) { m_isNameBold = flag; }
+    // Repaints the row after its action changed behind the view's back.
+    void updateView() { emitDataChanged(); }
+
+private:
+    void forgetIfUnchanged();
+
+    QAction *m_action;
+    bool m_isNameBold = false;
+    std::unique_ptr<QList<QKeySequence>> m_oldLocalShortcut;
+    // There is no global shortcut service; kept so the modified test is whole.
+    std::unique_ptr<QList<QKeySequence>> m_oldGlobalShortcut;
+    QString m_actionNameInTable;
+    QString m_id;
+    QCollator m_collator;
+};
+
+}
+
+#endif
