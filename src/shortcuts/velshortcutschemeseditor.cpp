@@ -77,9 +77,9 @@ void VelShortcutSchemesEditor::updateDeleteButton()
 void VelShortcutSchemesEditor::refreshSchemes()
 {
     QStringList schemes{QStringLiteral("Default")};
-    const QStringList dirs = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                       QCoreApplication::applicationName() + QLatin1String("/shortcuts"),
-                                                       QStandardPaths::LocateDirectory);
+    const QStringList dirs = QStandardPaths::locateAll(
+        QStandardPaths::GenericDataLocation, QCoreApplication::applicationName() + QLatin1String("/shortcuts"),
+        QStandardPaths::LocateDirectory);
     qCDebug(ORNEL_LOG) << "shortcut scheme dirs:" << dirs;
     for (const QString &dir : dirs) {
         const QStringList files = QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -110,9 +110,10 @@ void VelShortcutSchemesEditor::addMoreMenuAction(QAction *action)
 void VelShortcutSchemesEditor::newScheme()
 {
     bool ok = false;
-    const QString typed = QInputDialog::getText(this, veli18ndc("ornel6", "@title:window", "Name for New Scheme").toString(),
-                                                veli18nd("ornel6", "Name for new scheme:").toString(), QLineEdit::Normal,
-                                                veli18nd("ornel6", "New Scheme").toString(), &ok);
+    const QString typed =
+        QInputDialog::getText(this, veli18ndc("ornel6", "@title:window", "Name for New Scheme").toString(),
+                              veli18nd("ornel6", "Name for new scheme:").toString(), QLineEdit::Normal,
+                              veli18nd("ornel6", "New Scheme").toString(), &ok);
     if (!ok) {
         return;
     }
@@ -132,8 +133,8 @@ void VelShortcutSchemesEditor::newScheme()
     QDomElement root = document.createElement(QStringLiteral("gui"));
     document.appendChild(root);
     root.appendChild(document.createElement(QStringLiteral("ActionProperties")));
-    if (!VelShortcutSchemes::writeShortcutSchemeFile(VelShortcutSchemes::writableApplicationShortcutSchemeFileName(name),
-                                                     document, 4)) {
+    if (!VelShortcutSchemes::writeShortcutSchemeFile(
+            VelShortcutSchemes::writableApplicationShortcutSchemeFileName(name), document, 4)) {
         return;
     }
 
@@ -146,13 +147,14 @@ void VelShortcutSchemesEditor::newScheme()
 void VelShortcutSchemesEditor::deleteScheme()
 {
     const QString current = m_schemesList->currentText();
-    const VelMessageBox::ButtonCode answer = VelMessageBox::questionTwoActions(
-        this,
-        veli18nd("ornel6", "Do you really want to delete the scheme %1?\n"
-                           "Note that this will not remove any system wide shortcut schemes.")
-            .subs(current)
-            .toString(),
-        QString(), VelStandardGuiItem::del(), VelStandardGuiItem::cancel());
+    const VelMessageBox::ButtonCode answer =
+        VelMessageBox::questionTwoActions(this,
+                                          veli18nd("ornel6",
+                                                   "Do you really want to delete the scheme %1?\n"
+                                                   "Note that this will not remove any system wide shortcut schemes.")
+                                              .subs(current)
+                                              .toString(),
+                                          QString(), VelStandardGuiItem::del(), VelStandardGuiItem::cancel());
     if (answer != VelMessageBox::PrimaryAction) {
         return;
     }
@@ -188,24 +190,26 @@ void VelShortcutSchemesEditor::saveAsDefaultsForScheme()
 
 void VelShortcutSchemesEditor::exportShortcutsScheme()
 {
-    const QString path = QFileDialog::getSaveFileName(this, veli18ndc("ornel6", "@title:window", "Export Shortcuts").toString(),
-                                                      QDir::currentPath(),
-                                                      veli18nd("ornel6", "Shortcuts (*.shortcuts)").toString());
+    const QString path =
+        QFileDialog::getSaveFileName(this, veli18ndc("ornel6", "@title:window", "Export Shortcuts").toString(),
+                                     QDir::currentPath(), veli18nd("ornel6", "Shortcuts (*.shortcuts)").toString());
     if (!path.isEmpty() && !m_dialog->exportConfiguration(path)) {
-        VelMessageBox::error(this, veli18nd("ornel6", "The shortcuts could not be written to %1.").subs(path).toString());
+        VelMessageBox::error(this,
+                             veli18nd("ornel6", "The shortcuts could not be written to %1.").subs(path).toString());
     }
 }
 
 void VelShortcutSchemesEditor::importShortcutsScheme()
 {
-    const QString path = QFileDialog::getOpenFileName(this, veli18ndc("ornel6", "@title:window", "Import Shortcuts").toString(),
-                                                      QDir::currentPath(),
-                                                      veli18nd("ornel6", "Shortcuts (*.shortcuts)").toString());
+    const QString path =
+        QFileDialog::getOpenFileName(this, veli18ndc("ornel6", "@title:window", "Import Shortcuts").toString(),
+                                     QDir::currentPath(), veli18nd("ornel6", "Shortcuts (*.shortcuts)").toString());
     if (!path.isEmpty() && !m_dialog->importConfiguration(path)) {
-        VelMessageBox::error(this,
-                             veli18nd("ornel6", "The file %1 holds no shortcuts that could be read; no shortcut was changed.")
-                                 .subs(path)
-                                 .toString());
+        VelMessageBox::error(
+            this,
+            veli18nd("ornel6", "The file %1 holds no shortcuts that could be read; no shortcut was changed.")
+                .subs(path)
+                .toString());
     }
 }
 

@@ -101,10 +101,12 @@ bool VelShortcutsDialogPrivate::schemeFilesAreReadable(const QString &scheme) co
         const QString file = VelShortcutSchemes::shortcutSchemeFileFor(client->componentName(), scheme);
         QDomDocument document;
         if (!file.isEmpty() && !VelShortcutSchemes::readShortcutSchemeFile(file, &document)) {
-            VelMessageBox::error(q, veli18nd("ornel6", "The shortcut scheme file %1 cannot be read. "
-                                                       "The shortcuts were not changed.")
-                                        .subs(file)
-                                        .toString());
+            VelMessageBox::error(q,
+                                 veli18nd("ornel6",
+                                          "The shortcut scheme file %1 cannot be read. "
+                                          "The shortcuts were not changed.")
+                                     .subs(file)
+                                     .toString());
             return false;
         }
     }
@@ -119,7 +121,9 @@ void VelShortcutsDialogPrivate::changeShortcutScheme(const QString &scheme)
     }
     if (editor->isModified()
         && VelMessageBox::questionTwoActions(
-               q, veli18nd("ornel6", "The current shortcut scheme is modified. Save before switching to the new one?").toString(),
+               q,
+               veli18nd("ornel6", "The current shortcut scheme is modified. Save before switching to the new one?")
+                   .toString(),
                QString(), VelStandardGuiItem::save(), VelStandardGuiItem::discard())
             == VelMessageBox::PrimaryAction) {
         editor->save();
@@ -295,7 +299,12 @@ bool VelShortcutsDialog::exportConfiguration(const QString &path) const
 {
     VelConfig config(path, VelConfig::SimpleConfig);
     d->editor->exportConfiguration(&config);
-    return config.sync();
+    if (!config.sync()) {
+        // reported; no second attempt when the configuration goes
+        config.markAsClean();
+        return false;
+    }
+    return true;
 }
 
 /*!

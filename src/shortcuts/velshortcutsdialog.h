@@ -28,9 +28,10 @@ public:
 
     bool configure(bool saveSettings = true);
 
-    static void showDialog(VelActionCollection *collection,
-                           VelShortcutsEditor::LetterShortcuts allowLetterShortcuts = VelShortcutsEditor::LetterShortcutsAllowed,
-                           QWidget *parent = nullptr);
+    static void
+    showDialog(VelActionCollection *collection,
+               VelShortcutsEditor::LetterShortcuts allowLetterShortcuts = VelShortcutsEditor::LetterShortcutsAllowed,
+               QWidget *parent = nullptr);
 
     bool importConfiguration(const QString &path);
     bool exportConfiguration(const QString &path) const;

@@ -97,8 +97,9 @@ void VelShortcutsEditorPrivate::initGUI(VelShortcutsEditor::ActionTypes types,
     list = new QTreeWidget(q);
     searchFilter = new VelTreeWidgetSearchLineWidget(q, list);
     searchFilter->setObjectName(QStringLiteral("searchFilter"));
-    searchFilter->setWhatsThis(veli18nd("ornel6", "Search interactively for shortcut names (e.g. Copy) or combination "
-                                                  "of keys (e.g. Ctrl+C) by typing them here.")
+    searchFilter->setWhatsThis(veli18nd("ornel6",
+                                        "Search interactively for shortcut names (e.g. Copy) or combination "
+                                        "of keys (e.g. Ctrl+C) by typing them here.")
                                    .toString());
     layout->addWidget(searchFilter);
 
@@ -109,9 +110,10 @@ void VelShortcutsEditorPrivate::initGUI(VelShortcutsEditor::ActionTypes types,
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setAlternatingRowColors(true);
-    list->setWhatsThis(veli18nd("ornel6", "Here you can see a list of key bindings, i.e. associations between actions "
-                                          "(e.g. 'Copy') shown in the left column and keys or combination of keys "
-                                          "(e.g. Ctrl+V) shown in the right column.")
+    list->setWhatsThis(veli18nd("ornel6",
+                                "Here you can see a list of key bindings, i.e. associations between actions "
+                                "(e.g. 'Copy') shown in the left column and keys or combination of keys "
+                                "(e.g. Ctrl+V) shown in the right column.")
                            .toString());
     list->setHeaderLabels({veli18nd("ornel6", "Action").toString(), veli18nd("ornel6", "Shortcut").toString(),
                            veli18nd("ornel6", "Alternate").toString(), veli18nd("ornel6", "Global").toString(),
@@ -218,10 +220,12 @@ void VelShortcutsEditor::addCollection(VelActionCollection *collection, const QS
     d->actionCollections.append(collection);
     d->delegate->setCheckActionCollections(d->actionCollections);
 
-    QTreeWidgetItem *component = d->findOrMakeRow(nullptr, title.isEmpty() ? collection->componentDisplayName() : title);
+    QTreeWidgetItem *component =
+        d->findOrMakeRow(nullptr, title.isEmpty() ? collection->componentDisplayName() : title);
 
     QSet<QAction *> seen;
-    const QList<VelActionCategory *> categories = collection->findChildren<VelActionCategory *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<VelActionCategory *> categories =
+        collection->findChildren<VelActionCategory *>(QString(), Qt::FindDirectChildrenOnly);
     for (VelActionCategory *category : categories) {
         QTreeWidgetItem *categoryRow = d->findOrMakeRow(component, category->text());
         QList<QTreeWidgetItem *> rows;

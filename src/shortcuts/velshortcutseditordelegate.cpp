@@ -42,8 +42,8 @@ VelShortcutsEditorDelegate::VelShortcutsEditorDelegate(QTreeWidget *parent, bool
     , m_tree(parent)
     , m_allowLetterShortcuts(allowLetterShortcuts)
 {
-    setExtendPixmap(indicator(parent, QApplication::isLeftToRight() ? QStyle::PE_IndicatorArrowRight
-                                                                     : QStyle::PE_IndicatorArrowLeft));
+    setExtendPixmap(indicator(
+        parent, QApplication::isLeftToRight() ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft));
     setContractPixmap(indicator(parent, QStyle::PE_IndicatorArrowDown));
     parent->installEventFilter(this);
     connect(parent, &QTreeWidget::clicked, this, &VelShortcutsEditorDelegate::itemActivated);

@@ -3,8 +3,8 @@
 #include "velshortcutseditor.h"
 #include "velshortcutseditor_p.h"
 
-#include "velshortcutseditoritem_p.h"
 #include "vellocalizedstring.h"
+#include "velshortcutseditoritem_p.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

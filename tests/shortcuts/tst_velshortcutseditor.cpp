@@ -14,8 +14,8 @@
 #include <VelExtendableItemDelegate>
 #include <VelKeySequenceWidget>
 #include <VelMessageBox>
-#include <VelShortcutsEditor>
 #include <VelSharedConfig>
+#include <VelShortcutsEditor>
 #include <VelTreeWidgetSearchLine>
 #include <VelTreeWidgetSearchLineWidget>
 
@@ -147,7 +147,8 @@ void tst_VelShortcutsEditor::init()
     auto *edit = new VelActionCategory(QStringLiteral("Edit"), m_collection.get());
     m_copy = add(m_collection.get(), QStringLiteral("edit_copy"), QStringLiteral("&Copy"), keys("Ctrl+C"));
     m_copy->setWhatsThis(QStringLiteral("Copies the <b>selection</b>"));
-    m_paste = add(m_collection.get(), QStringLiteral("edit_paste"), QStringLiteral("&Paste"), keys("Ctrl+V; Shift+Ins"));
+    m_paste =
+        add(m_collection.get(), QStringLiteral("edit_paste"), QStringLiteral("&Paste"), keys("Ctrl+V; Shift+Ins"));
     edit->addAction(m_copy);
     edit->addAction(m_paste);
     m_quit = add(m_collection.get(), QStringLiteral("file_quit"), QStringLiteral("&Quit"), keys("Ctrl+Q"));
@@ -181,8 +182,9 @@ void tst_VelShortcutsEditor::treeShowsComponentCategoryAndActionRows()
     m_editor->addCollection(m_collection.get());
     QTreeWidget *tree = treeOf(*m_editor);
     QVERIFY(tree);
-    QCOMPARE(describe(tree), (QStringList{QStringLiteral("Editor"), QStringLiteral("  Edit"), QStringLiteral("    Copy"),
-                                          QStringLiteral("    Paste"), QStringLiteral("  Quit")}));
+    QCOMPARE(describe(tree),
+             (QStringList{QStringLiteral("Editor"), QStringLiteral("  Edit"), QStringLiteral("    Copy"),
+                          QStringLiteral("    Paste"), QStringLiteral("  Quit")}));
     QTreeWidgetItem *component = tree->topLevelItem(0);
     QVERIFY(component->isExpanded());
     QVERIFY(!(component->flags() & Qt::ItemIsSelectable));
@@ -210,8 +212,10 @@ void tst_VelShortcutsEditor::actionRowGivesItsActionsData()
     QCOMPARE(paste->text(Name), QStringLiteral("Paste"));
     QCOMPARE(paste->text(Id), QStringLiteral("edit_paste"));
     QCOMPARE(paste->data(LocalPrimary, ShortcutRole).value<QKeySequence>(), QKeySequence(QStringLiteral("Ctrl+V")));
-    QCOMPARE(paste->data(LocalAlternate, Qt::DisplayRole).value<QKeySequence>(), QKeySequence(QStringLiteral("Shift+Ins")));
-    QCOMPARE(paste->data(LocalAlternate, DefaultShortcutRole).value<QKeySequence>(), QKeySequence(QStringLiteral("Shift+Ins")));
+    QCOMPARE(paste->data(LocalAlternate, Qt::DisplayRole).value<QKeySequence>(),
+             QKeySequence(QStringLiteral("Shift+Ins")));
+    QCOMPARE(paste->data(LocalAlternate, DefaultShortcutRole).value<QKeySequence>(),
+             QKeySequence(QStringLiteral("Shift+Ins")));
     QVERIFY(!paste->data(Name, DefaultShortcutRole).isValid());
     QCOMPARE(paste->data(GlobalPrimary, ShortcutRole).value<QKeySequence>(), QKeySequence());
     QCOMPARE(paste->data(RockerGesture, ObjectRole).value<QObject *>(), m_paste);
@@ -244,16 +248,17 @@ void tst_VelShortcutsEditor::collectionsUnderOneTitleShareTheirRow()
 
     QTreeWidget *tree = treeOf(*m_editor);
     QCOMPARE(tree->topLevelItemCount(), 1);
-    QCOMPARE(describe(tree), (QStringList{QStringLiteral("Editor"), QStringLiteral("  Edit"), QStringLiteral("    Copy"),
-                                          QStringLiteral("    Copy"), QStringLiteral("    Paste"),
-                                          QStringLiteral("    Paste"), QStringLiteral("  Find"), QStringLiteral("  Quit"),
-                                          QStringLiteral("  Quit")}));
+    QCOMPARE(describe(tree),
+             (QStringList{QStringLiteral("Editor"), QStringLiteral("  Edit"), QStringLiteral("    Copy"),
+                          QStringLiteral("    Copy"), QStringLiteral("    Paste"), QStringLiteral("    Paste"),
+                          QStringLiteral("  Find"), QStringLiteral("  Quit"), QStringLiteral("  Quit")}));
 }
 
 void tst_VelShortcutsEditor::onlyUnconfigurableActionsHideTheShortcutColumns()
 {
     VelActionCollection locked(nullptr, QStringLiteral("locked"));
-    VelActionCollection::setShortcutsConfigurable(add(&locked, QStringLiteral("a"), QStringLiteral("A"), keys("F2")), false);
+    VelActionCollection::setShortcutsConfigurable(add(&locked, QStringLiteral("a"), QStringLiteral("A"), keys("F2")),
+                                                  false);
     VelShortcutsEditor editor(&locked, nullptr);
     QTreeWidget *tree = treeOf(editor);
     QCOMPARE(describe(tree), QStringList{locked.componentDisplayName()});
@@ -284,18 +289,20 @@ void tst_VelShortcutsEditor::settingAShortcutKeepsTheOtherOne_data()
     QTest::addColumn<QString>("seq");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("modified");
-    QTest::newRow("alternate of none") << QString() << int(LocalAlternate) << QStringLiteral("F4") << QStringLiteral("; F4") << true;
+    QTest::newRow("alternate of none") << QString() << int(LocalAlternate) << QStringLiteral("F4")
+                                       << QStringLiteral("; F4") << true;
     QTest::newRow("alternate of one") << QStringLiteral("Ctrl+C") << int(LocalAlternate) << QStringLiteral("F4")
                                       << QStringLiteral("Ctrl+C; F4") << true;
     QTest::newRow("alternate replaced") << QStringLiteral("Ctrl+C; F3") << int(LocalAlternate) << QStringLiteral("F4")
                                         << QStringLiteral("Ctrl+C; F4") << true;
-    QTest::newRow("primary of none") << QString() << int(LocalPrimary) << QStringLiteral("F4") << QStringLiteral("F4") << true;
+    QTest::newRow("primary of none") << QString() << int(LocalPrimary) << QStringLiteral("F4") << QStringLiteral("F4")
+                                     << true;
     QTest::newRow("primary replaced") << QStringLiteral("Ctrl+C; F3") << int(LocalPrimary) << QStringLiteral("F4")
                                       << QStringLiteral("F4; F3") << true;
     QTest::newRow("set back") << QStringLiteral("Ctrl+C") << int(LocalPrimary) << QStringLiteral("Ctrl+C")
                               << QStringLiteral("Ctrl+C") << false;
-    QTest::newRow("global column changes nothing") << QStringLiteral("Ctrl+C") << int(GlobalPrimary) << QStringLiteral("F4")
-                                                   << QStringLiteral("Ctrl+C") << false;
+    QTest::newRow("global column changes nothing")
+        << QStringLiteral("Ctrl+C") << int(GlobalPrimary) << QStringLiteral("F4") << QStringLiteral("Ctrl+C") << false;
 }
 
 void tst_VelShortcutsEditor::settingAShortcutKeepsTheOtherOne()
@@ -400,7 +407,8 @@ void tst_VelShortcutsEditor::exportWritesEveryConfigurableAction()
     QCOMPARE(group.readEntry("edit_paste", QString()), QStringLiteral("Ctrl+V; Shift+Ins"));
     QCOMPARE(group.readEntry("file_quit", QString()), QStringLiteral("Ctrl+Q"));
     QVERIFY(!group.hasKey("locked"));
-    QVERIFY(!config.hasGroup(QStringLiteral("Global Shortcuts")) || config.group(QStringLiteral("Global Shortcuts")).keyList().isEmpty());
+    QVERIFY(!config.hasGroup(QStringLiteral("Global Shortcuts"))
+            || config.group(QStringLiteral("Global Shortcuts")).keyList().isEmpty());
 }
 
 void tst_VelShortcutsEditor::clickingAShortcutOpensItsPanelUnderTheRow()
