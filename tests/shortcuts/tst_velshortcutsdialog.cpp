@@ -119,8 +119,9 @@ struct Application {
         run = plugin.actionCollection()->addAction(QStringLiteral("plugin_run"));
         run->setText(QStringLiteral("&Run"));
         VelActionCollection::setDefaultShortcut(run, QKeySequence(QStringLiteral("F5")));
-        plugin.setXML(QStringLiteral("<gui name=\"dlgplugin\"><MenuBar><Menu name=\"file\"><Action name=\"plugin_run\"/>"
-                                     "</Menu></MenuBar></gui>"));
+        plugin.setXML(
+            QStringLiteral("<gui name=\"dlgplugin\"><MenuBar><Menu name=\"file\"><Action name=\"plugin_run\"/>"
+                           "</Menu></MenuBar></gui>"));
         window.guiFactory()->addClient(&plugin);
     }
 
@@ -303,7 +304,8 @@ void tst_VelShortcutsDialog::dialogReopensAtItsLastSize()
 
 void tst_VelShortcutsDialog::keyBindingsActionOpensTheDialogForEveryClient()
 {
-    QAction *keyBindings = m_app->window.actionCollection()->action(VelStandardAction::name(VelStandardAction::KeyBindings));
+    QAction *keyBindings =
+        m_app->window.actionCollection()->action(VelStandardAction::name(VelStandardAction::KeyBindings));
     QVERIFY(keyBindings);
     QSignalSpy shortcutsSaved(m_app->window.guiFactory(), &OrnelFactory::shortcutsSaved);
     QPointer<VelShortcutsDialog> shown;
@@ -427,7 +429,8 @@ void tst_VelShortcutsDialog::savedSchemeIsAppliedWhenChosenAgain()
     more.at(0)->trigger(); // "Save shortcuts to scheme"
     QCOMPARE(m_asked.size(), 1);
     QCOMPARE(m_asked.last().type, VelMessageBox::Information);
-    QVERIFY(QFileInfo::exists(VelShortcutSchemes::writableShortcutSchemeFileName(QStringLiteral("dlgplugin"), QStringLiteral("Mine"))));
+    QVERIFY(QFileInfo::exists(
+        VelShortcutSchemes::writableShortcutSchemeFileName(QStringLiteral("dlgplugin"), QStringLiteral("Mine"))));
 
     Q_EMIT schemesOf(dialog)->schemesList()->textActivated(QStringLiteral("Default"));
     QCOMPARE(m_app->run->shortcuts(), keys("F5"));
@@ -536,7 +539,8 @@ void tst_VelShortcutsDialog::exportedShortcutsComeBackOnImport()
 void tst_VelShortcutsDialog::importOfAFileWithoutShortcutsChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    QTest::newRow("binary") << QByteArray("\x7f" "ELF\0\0\x01\x02 [Shortcuts]\napp_open=F2\n", 28);
+    static const char binary[] = "\x7f\x45\x4c\x46\x00\x00 [Shortcuts]\napp_open=F2\n";
+    QTest::newRow("binary") << QByteArray(binary, sizeof(binary) - 1);
     QTest::newRow("not text") << QByteArray("[Shortcuts]\napp_open=\xff\xfe F2\n");
     QTest::newRow("no shortcuts group") << QByteArray("[General]\napp_open=F2\n");
     QTest::newRow("missing") << QByteArray();
