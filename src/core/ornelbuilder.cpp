@@ -3,6 +3,7 @@
 #include "ornel_debug_p.h"
 #include "ornelclient.h"
 #include "ornelcontainer_p.h"
+#include "ornelupcalls_p.h"
 #include "ornelwindow.h"
 #include "toolbarplaceholder_p.h"
 #include "velauthorized.h"
@@ -34,23 +35,28 @@
 class OrnelBuilderPrivate
 {
 public:
-    explicit OrnelBuilderPrivate(QWidget *w)
-        : widget(w)
+    OrnelBuilderPrivate(OrnelBuilder *builder, QWidget *w)
+        : q(builder)
+        , widget(w)
     {
     }
 
     // Menus get a context menu for their entries (configure shortcut, add to
-    // toolbar) from the builder's menu handler, which lives in the shortcut
-    // tools; until it is attached, watched menus behave like plain ones.
+    // toolbar) from the builder's menu handler.
     void watchMenu(QMenu *menu)
     {
-        Q_UNUSED(menu)
+        if (!menuHandler) {
+            menuHandler.reset(HalvoPrivate::createMenuMenuHandler(q));
+        }
+        menu->installEventFilter(menuHandler.get());
     }
 
     QString caption(const QDomElement &textElement, HalvoPrivate::DocumentText kind) const;
     QAction *placeholder(QWidget *parent, QAction *before) const;
 
+    OrnelBuilder *const q;
     QWidget *const widget;
+    std::unique_ptr<QObject> menuHandler;
 
     const QString tagMainWindow = QStringLiteral("mainwindow");
     const QString tagMenuBar = QStringLiteral("menubar");
@@ -88,7 +94,7 @@ QAction *OrnelBuilderPrivate::placeholder(QWidget *parent, QAction *before) cons
 }
 
 OrnelBuilder::OrnelBuilder(QWidget *widget)
-    : d(new OrnelBuilderPrivate(widget))
+    : d(new OrnelBuilderPrivate(this, widget))
 {
 }
 

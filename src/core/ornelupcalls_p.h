@@ -11,13 +11,20 @@
 
 #include <QString>
 
+class OrnelBuilder;
 class OrnelClient;
 class OrnelFactory;
 class QDomDocument;
+class QObject;
 class QWidget;
 
 namespace HalvoPrivate
 {
+
+// Menus (shortcuts) get a context menu for their entries from a handler
+// that the builder owns, one per builder, installed as event filter on each
+// menu the builder makes.
+QObject *createMenuMenuHandler(OrnelBuilder *builder);
 
 // Toolbars (windows) keep the clients that fill them, to find their documents
 // and actions later. registerToolBarClient() returns false when the container
