@@ -6,10 +6,12 @@
 #include <VelAboutApplicationDialog>
 #include <VelActionCollection>
 #include <VelCommandBar>
+#include <VelKeySequenceWidget>
 #include <VelMessageBox>
 #include <VelStandardAction>
 #include <VelToolBar>
 
+#include "entrymenusupport.h"
 #include "testconfigfiles.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -107,6 +111,7 @@ private Q_SLOTS:
     void undoAndRedoGoThroughTheWindowsHistory_data();
     void undoAndRedoGoThroughTheWindowsHistory();
     void newTextStartsANewHistory();
+    void shortcutAndToolbarEntryFromAMenuEntryComeBackAtTheNextStart();
 
 private:
     QPointer<TextEditWindow> m_window;
@@ -430,6 +435,59 @@ void tst_TextEdit::newTextStartsANewHistory()
     window.setText(QStringLiteral("other text"));
     QVERIFY(!undo->isEnabled());
     QCOMPARE(window.undoStack()->count(), 0);
+}
+
+void tst_TextEdit::shortcutAndToolbarEntryFromAMenuEntryComeBackAtTheNextStart()
+{
+    const QString localDocuments =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1String("/ornel5/ornel-textedit");
+    const auto removeLocalDocuments = qScopeGuard([localDocuments] {
+        QDir(localDocuments).removeRecursively();
+    });
+    const QString selectAllName = VelStandardAction::name(VelStandardAction::SelectAll);
+    auto *edit = qobject_cast<QMenu *>(m_window->guiFactory()->container(QStringLiteral("edit"), m_window));
+    QVERIFY(edit);
+    QAction *selectAll = action(*m_window, selectAllName);
+
+    // a right click on Edit > Select All, Configure Shortcut..., and Alt+Shift+A typed in the dialog
+    bool answered = false;
+    QVERIFY(EntryMenu::open(edit, selectAll, [&](QMenu *popup) {
+        EntryMenu::whenDialogShows(
+            [](QDialog *dialog) {
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                auto *editor = dialog->findChild<VelKeySequenceWidget *>(QStringLiteral("priEditor"));
+                QVERIFY(editor);
+                QTest::mouseClick(editor->findChild<QPushButton *>(), Qt::LeftButton);
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
+                const bool recorded = QTest::qWaitFor(
+                    [editor] {
+                        return editor->keySequence() == QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_A);
+                    },
+                    5000);
+                QVERIFY(recorded);
+                dialog->accept();
+            },
+            &answered);
+        EntryMenu::find(popup, QStringLiteral("Configure Shortcut..."))->trigger();
+    }));
+    QVERIFY(answered);
+    const QKeySequence chosen(Qt::ALT | Qt::SHIFT | Qt::Key_A);
+    QCOMPARE(selectAll->shortcut(), chosen);
+
+    // and Add to Toolbar > View Toolbar
+    QVERIFY(EntryMenu::open(edit, selectAll, [](QMenu *popup) {
+        QVERIFY(EntryMenu::addToToolBar(popup, QStringLiteral("View Toolbar")));
+    }));
+    QVERIFY(m_window->toolBar(QStringLiteral("viewToolBar"))->actions().contains(selectAll));
+
+    m_window->close();
+    QTRY_VERIFY(!m_window);
+    m_window = new TextEditWindow;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    selectAll = action(*m_window, selectAllName);
+    QCOMPARE(selectAll->shortcut(), chosen);
+    QVERIFY(m_window->toolBar(QStringLiteral("viewToolBar"))->actions().contains(selectAll));
 }
 
 QTEST_MAIN(tst_TextEdit)
