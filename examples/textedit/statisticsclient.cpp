@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTextBlock>
 
 StatisticsClient::StatisticsClient(QPlainTextEdit *editor, QObject *parent)
@@ -20,16 +19,14 @@ StatisticsClient::StatisticsClient(QPlainTextEdit *editor, QObject *parent)
     VelActionCollection *ac = actionCollection();
     QAction *recountAction = ac->addAction(QStringLiteral("statistics_recount"), this, &StatisticsClient::recount);
     recountAction->setText(tr("&Recount"));
-    recountAction->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh"),
-                                           QApplication::style()->standardIcon(QStyle::SP_BrowserReload)));
+    recountAction->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
     VelActionCollection::setDefaultShortcut(recountAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
 
     QAction *copy = ac->addAction(QStringLiteral("statistics_copy"), this, [this] {
         QApplication::clipboard()->setText(summary());
     });
     copy->setText(tr("&Copy Statistics"));
-    copy->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy"),
-                                  QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    copy->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
 
     setXMLFile(QStringLiteral("statisticsui.rc"));
 

@@ -27,7 +27,6 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
-#include <QStyle>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTimer>
@@ -37,32 +36,6 @@
 namespace
 {
 const int maxRecentFiles = 5;
-
-// Desktops without an icon theme still get pictures on the toolbar.
-void giveIconsWithoutTheme(VelActionCollection *ac)
-{
-    const std::pair<VelStandardAction::StandardAction, QStyle::StandardPixmap> fallbacks[] = {
-        {VelStandardAction::New, QStyle::SP_FileIcon},
-        {VelStandardAction::Open, QStyle::SP_DialogOpenButton},
-        {VelStandardAction::Save, QStyle::SP_DialogSaveButton},
-        {VelStandardAction::Undo, QStyle::SP_ArrowBack},
-        {VelStandardAction::Redo, QStyle::SP_ArrowForward},
-        {VelStandardAction::Cut, QStyle::SP_DialogDiscardButton},
-        {VelStandardAction::Copy, QStyle::SP_FileDialogDetailedView},
-        {VelStandardAction::Paste, QStyle::SP_DialogApplyButton},
-        {VelStandardAction::Find, QStyle::SP_FileDialogContentsView},
-        {VelStandardAction::Print, QStyle::SP_DriveFDIcon},
-        {VelStandardAction::ZoomIn, QStyle::SP_ArrowUp},
-        {VelStandardAction::ZoomOut, QStyle::SP_ArrowDown},
-        {VelStandardAction::Quit, QStyle::SP_DialogCloseButton},
-    };
-    for (const auto &[id, pixmap] : fallbacks) {
-        QAction *action = ac->action(VelStandardAction::name(id));
-        if (action && action->icon().isNull()) {
-            action->setIcon(QApplication::style()->standardIcon(pixmap));
-        }
-    }
-}
 
 VelConfigGroup settingsGroup()
 {
@@ -180,12 +153,9 @@ void TextEditWindow::setupActions()
     fullScreen->setCheckable(true);
     connect(fullScreen, &QAction::toggled, this, &TextEditWindow::setFullScreen);
 
-    giveIconsWithoutTheme(ac);
-
     m_statisticsToggle = ac->addAction(QStringLiteral("options_show_statistics"));
     m_statisticsToggle->setText(tr("Show &Statistics Panel"));
-    m_statisticsToggle->setIcon(QIcon::fromTheme(QStringLiteral("view-statistics"),
-                                                 QApplication::style()->standardIcon(QStyle::SP_FileDialogInfoView)));
+    m_statisticsToggle->setIcon(QIcon::fromTheme(QStringLiteral("view-statistics")));
     m_statisticsToggle->setCheckable(true);
     VelActionCollection::setDefaultShortcut(m_statisticsToggle, QKeySequence(Qt::Key_F9));
     connect(m_statisticsToggle, &QAction::toggled, this, &TextEditWindow::setStatisticsShown);

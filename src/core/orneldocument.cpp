@@ -23,6 +23,7 @@
 static void initOrnelResources()
 {
     Q_INIT_RESOURCE(ornel_resources);
+    Q_INIT_RESOURCE(ornel_icon_theme);
 }
 
 namespace

@@ -177,7 +177,10 @@ void VelMainWindowPrivate::init(VelMainWindow *window)
     HalvoPrivate::VelMWSessionManager::ensureInstance();
     windowList().append(q);
 
-    if (QIcon::fallbackThemeName().isEmpty()) {
+    // Qt names "hicolor" when nobody chose a fallback; it is searched in any
+    // case, and has none of the action icons the library's own theme brings.
+    const QString fallback = QIcon::fallbackThemeName();
+    if (fallback.isEmpty() || fallback == QLatin1String("hicolor")) {
         QIcon::setFallbackThemeName(QStringLiteral("quarl"));
     }
 

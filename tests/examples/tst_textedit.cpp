@@ -104,6 +104,7 @@ private Q_SLOTS:
     void statusBarShowsTheCursorPosition();
     void menuEntriesShowTheirStatusTipInTheStatusBar();
     void shownTitleHasNoDoubleBlank();
+    void everyToolBarButtonHasAnIconWithoutAnIconTheme();
     void commandBarSwitchesTheComponentOnByAFewLetters();
     void aboutDialogNamesTheEditorsPeopleAndComponent();
     void layoutAndComponentComeBackAtTheNextStart();
@@ -291,6 +292,28 @@ void tst_TextEdit::shownTitleHasNoDoubleBlank()
     TextEditWindow &window = *m_window;
     const QString shown = window.windowHandle()->title();
     QVERIFY2(!shown.isEmpty() && shown == shown.trimmed() && !shown.contains(QLatin1String("  ")), qPrintable(shown));
+}
+
+void tst_TextEdit::everyToolBarButtonHasAnIconWithoutAnIconTheme()
+{
+    // The desktop names no theme that exists: the library's own icons show.
+    QIcon::setThemeName(QStringLiteral("nosuchtheme"));
+    auto restore = qScopeGuard([] {
+        QIcon::setThemeName(QString());
+    });
+    TextEditWindow &window = *m_window;
+    window.setStatisticsShown(true);
+    const QList<VelToolBar *> toolBars = window.toolBars();
+    for (VelToolBar *toolBar : toolBars) {
+        const QList<QAction *> actions = toolBar->actions();
+        for (QAction *action : actions) {
+            if (action->isSeparator() || !action->isVisible()) {
+                continue;
+            }
+            QVERIFY2(!action->icon().isNull(), qPrintable(action->objectName()));
+            QVERIFY2(!action->icon().pixmap(22).isNull(), qPrintable(action->objectName()));
+        }
+    }
 }
 
 void tst_TextEdit::statusBarShowsTheCursorPosition()

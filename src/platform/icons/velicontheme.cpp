@@ -14,7 +14,9 @@
     The theme's "index.theme" is looked up in QIcon::themeSearchPaths(). Sizes
     of the toolbar and small groups come from the theme's "Actions"
     directories, the other groups from "Applications"; a theme that lists no
-    such directory of its own lends the sizes of the themes it inherits.
+    such directory of its own lends the sizes of the themes it inherits. A
+    scalable directory offers the usual sizes from 16 to 64 pixels that lie
+    within its range.
     queryIcons() lists the icon files themselves, following the inherited
     themes and "hicolor", the theme every other one falls back to.
 */
@@ -160,6 +162,16 @@ QList<int> sizesFromIndex(const QString &indexPath, const QString &context, int 
             const int size = index.value(QStringLiteral("Size")).toInt(&ok);
             if (ok && size > 0 && !sizes.contains(size)) {
                 sizes.append(size);
+            }
+            // Scalable icons are drawn well at every usual size in their range.
+            if (ok && index.value(QStringLiteral("Type")).toString() == QLatin1String("Scalable")) {
+                const int minSize = index.value(QStringLiteral("MinSize"), size).toInt();
+                const int maxSize = index.value(QStringLiteral("MaxSize"), size).toInt();
+                for (int step : {16, 22, 32, 48, 64}) {
+                    if (step >= minSize && step <= maxSize && !sizes.contains(step)) {
+                        sizes.append(step);
+                    }
+                }
             }
         }
         index.endGroup();
