@@ -28,6 +28,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTimer>
 #include <QUndoStack>
