@@ -28,7 +28,6 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTimer>
 #include <QUndoStack>
