@@ -93,38 +93,82 @@ QAction *OrnelBuilderPrivate::placeholder(QWidget *parent, QAction *before) cons
     return action;
 }
 
+/*!
+    Creates a builder that makes its containers in and for \a widget,
+    normally the main window.
+*/
 OrnelBuilder::OrnelBuilder(QWidget *widget)
     : d(new OrnelBuilderPrivate(this, widget))
 {
 }
 
+/*!
+    Destroys the builder; the widgets it made stay.
+*/
 OrnelBuilder::~OrnelBuilder() = default;
 
+/*!
+    Returns the widget the builder works for.
+*/
 QWidget *OrnelBuilder::widget()
 {
     return d->widget;
 }
 
+/*!
+    Returns the builder's own client, which carries the builder's own actions
+    and document, or \nullptr.
+*/
 OrnelClient *OrnelBuilder::builderClient() const
 {
     return d->builderClient;
 }
 
+/*!
+    Makes \a client the builder's own client and the builder \a client's
+    builder.
+*/
 void OrnelBuilder::setBuilderClient(OrnelClient *client)
 {
     d->builderClient = client;
 }
 
+/*!
+    Returns the lower-case tag names of the elements this builder makes
+    containers for: "menu", "toolbar", "mainwindow", "menubar" and
+    "statusbar". Subclasses that add tags return these as well.
+
+    \sa createContainer()
+*/
 QStringList OrnelBuilder::containerTags() const
 {
     return {d->tagMenu, d->tagToolBar, d->tagMainWindow, d->tagMenuBar, d->tagStatusBar};
 }
 
+/*!
+    Returns the lower-case tag names of the elements this builder makes
+    inside containers: "separator", "spacer", "tearoffhandle" and "title".
+
+    \sa createCustomElement()
+*/
 QStringList OrnelBuilder::customTags() const
 {
     return {d->tagSeparator, d->tagSpacer, d->tagTearOffHandle, d->tagMenuTitle};
 }
 
+/*!
+    Makes the container that \a element describes, at position \a index of
+    \a parent, and returns it; \a containerAction receives the action that
+    holds its place in \a parent (a submenu's menu action), or \nullptr.
+
+    The main window stands for itself, the menu bar and status bar are the
+    window's own, menus get their translated caption and icon, and toolbars
+    are VelToolBar objects that read their state from the element. An element
+    marked deleted, a menu the administrator forbids and an unknown tag give
+    \nullptr.
+
+    \sa removeContainer()
+*/
 QWidget *OrnelBuilder::createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&containerAction)
 {
     containerAction = nullptr;
@@ -217,6 +261,13 @@ QWidget *OrnelBuilder::createContainer(QWidget *parent, int index, const QDomEle
     return nullptr;
 }
 
+/*!
+    Takes \a container, made by createContainer() for \a element, out of
+    \a parent again: menus are deleted with their \a containerAction taken out
+    of \a parent, a toolbar writes its state into \a element and keeps its
+    place for the next build before it goes, and the window's menu bar and
+    status bar are hidden.
+*/
 void OrnelBuilder::removeContainer(QWidget *container, QWidget *parent, QDomElement &element, QAction *containerAction)
 {
     if (auto *menu = qobject_cast<QMenu *>(container)) {
@@ -248,6 +299,12 @@ void OrnelBuilder::removeContainer(QWidget *container, QWidget *parent, QDomElem
     }
 }
 
+/*!
+    Makes the separator, spacer, tear-off handle or section title that
+    \a element describes at position \a index of \a parent, and returns the
+    action that stands for it. Where an element has no meaning (a spacer in a
+    menu, say), an invisible placeholder action keeps its place.
+*/
 QAction *OrnelBuilder::createCustomElement(QWidget *parent, int index, const QDomElement &element)
 {
     QAction *before = nullptr;
@@ -305,6 +362,11 @@ QAction *OrnelBuilder::createCustomElement(QWidget *parent, int index, const QDo
     return d->placeholder(parent, before);
 }
 
+/*!
+    Called by the factory when the containers of \a client are complete. For
+    an OrnelWindow the stored window settings (toolbar places and sizes) are
+    applied again.
+*/
 void OrnelBuilder::finalizeGUI(OrnelClient *client)
 {
     Q_UNUSED(client)
@@ -314,6 +376,10 @@ void OrnelBuilder::finalizeGUI(OrnelClient *client)
     }
 }
 
+/*!
+    Reserved for extending the class without breaking binary compatibility;
+    does nothing with \a id and \a data.
+*/
 void OrnelBuilder::virtual_hook(int id, void *data)
 {
     Q_UNUSED(id)

@@ -37,6 +37,39 @@
     widgets.
 */
 
+/*!
+    \fn void OrnelFactory::shortcutsSaved()
+
+    Emitted when the user's shortcuts have been saved from the shortcuts
+    dialog.
+*/
+
+/*!
+    \fn void OrnelFactory::makingChanges(bool busy)
+
+    Emitted with \a busy true before the factory starts adding or removing a
+    client and with \a busy false when it is done; the changes of child clients
+    fall within those of their parent. A main window does not record layout
+    changes in between.
+*/
+
+/*!
+    \fn void OrnelFactory::clientRemoved(OrnelClient *client)
+
+    Emitted when \a client has been removed and its share of the widgets is
+    gone.
+
+    \sa removeClient()
+*/
+
+/*!
+    \fn void OrnelFactory::clientAdded(OrnelClient *client)
+
+    Emitted when \a client has been added and its containers are built.
+
+    \sa addClient()
+*/
+
 static void forgetInToolBars(const Ornel::ContainerEntry &entry, OrnelClient *client)
 {
     HalvoPrivate::unregisterToolBarClient(entry.container.data(), client);
@@ -96,6 +129,10 @@ public:
     QStack<Ornel::MergeState> stateStack;
 };
 
+/*!
+    Creates a factory whose containers \a builder makes, with the QObject
+    \a parent.
+*/
 OrnelFactory::OrnelFactory(OrnelBuilder *builder, QObject *parent)
     : QObject(parent)
     , d(new OrnelFactoryPrivate(builder))
@@ -103,6 +140,10 @@ OrnelFactory::OrnelFactory(OrnelBuilder *builder, QObject *parent)
     HalvoPrivate::ensureResourcesRegistered();
 }
 
+/*!
+    Destroys the factory; its clients are told they are no longer plugged, and
+    the widgets stay.
+*/
 OrnelFactory::~OrnelFactory()
 {
     for (OrnelClient *client : std::as_const(d->clients)) {
@@ -110,6 +151,16 @@ OrnelFactory::~OrnelFactory()
     }
 }
 
+/*!
+    Builds the GUI of \a client and of its child clients into the window. A
+    client plugged into another factory is removed from that one first; one
+    already plugged here is left alone.
+
+    Before building, the factory records the actions' default shortcuts and
+    applies the current shortcut scheme and the document's ActionProperties.
+
+    \sa removeClient(), clientAdded()
+*/
 void OrnelFactory::addClient(OrnelClient *client)
 {
     if (OrnelFactory *current = client->factory()) {
@@ -184,6 +235,13 @@ void OrnelFactory::addClient(OrnelClient *client)
     }
 }
 
+/*!
+    Takes out everything \a client and its child clients put into the window;
+    containers that no other client uses go. Does nothing for a client that is
+    not plugged here.
+
+    \sa addClient(), clientRemoved()
+*/
 void OrnelFactory::removeClient(OrnelClient *client)
 {
     if (!client || client->factory() != this) {
@@ -231,11 +289,20 @@ void OrnelFactory::removeClient(OrnelClient *client)
     Q_EMIT clientRemoved(client);
 }
 
+/*!
+    Returns the plugged clients in the order they were added, child clients
+    after their parent.
+*/
 QList<OrnelClient *> OrnelFactory::clients() const
 {
     return d->clients;
 }
 
+/*!
+    Returns the container named \a containerName (or, with \a useTagName, the
+    first one of that tag name) that \a client's document describes, or
+    \nullptr.
+*/
 QWidget *OrnelFactory::container(const QString &containerName, OrnelClient *client, bool useTagName)
 {
     d->pushState();
@@ -246,6 +313,9 @@ QWidget *OrnelFactory::container(const QString &containerName, OrnelClient *clie
     return entry ? entry->container.data() : nullptr;
 }
 
+/*!
+    Returns every container built from an element of the tag \a tagName.
+*/
 QList<QWidget *> OrnelFactory::containers(const QString &tagName)
 {
     QList<QWidget *> result;
@@ -253,6 +323,10 @@ QList<QWidget *> OrnelFactory::containers(const QString &tagName)
     return result;
 }
 
+/*!
+    Unplugs every client and forgets the whole container tree. The widgets
+    themselves are left as they are.
+*/
 void OrnelFactory::reset()
 {
     // Only listed clients are known to be alive: one deleted while plugged
@@ -272,6 +346,10 @@ void OrnelFactory::reset()
     d->root.children.clear();
 }
 
+/*!
+    Forgets the container named \a containerName (or the first of that tag
+    name, with \a useTagName) and everything inside it.
+*/
 void OrnelFactory::resetContainer(const QString &containerName, bool useTagName)
 {
     if (containerName.isEmpty()) {
@@ -282,6 +360,12 @@ void OrnelFactory::resetContainer(const QString &containerName, bool useTagName)
     }
 }
 
+/*!
+    Puts \a actionList into the places where \a client's document names the
+    action list \a name, with the user's shortcuts applied to its actions.
+
+    \sa unplugActionList(), OrnelClient::plugActionList()
+*/
 void OrnelFactory::plugActionList(OrnelClient *client, const QString &name, const QList<QAction *> &actionList)
 {
     d->pushState();
@@ -302,6 +386,10 @@ void OrnelFactory::plugActionList(OrnelClient *client, const QString &name, cons
     d->popState();
 }
 
+/*!
+    Takes the actions plugged for the action list \a name of \a client out
+    again.
+*/
 void OrnelFactory::unplugActionList(OrnelClient *client, const QString &name)
 {
     d->pushState();
@@ -318,6 +406,10 @@ void OrnelFactory::unplugActionList(OrnelClient *client, const QString &name)
     d->popState();
 }
 
+/*!
+    Applies the current shortcut scheme and each client's ActionProperties to
+    the actions of every plugged client again.
+*/
 void OrnelFactory::refreshActionProperties()
 {
     const QList<OrnelClient *> clients = d->clients;
@@ -334,11 +426,19 @@ void OrnelFactory::refreshActionProperties()
     d->state.client = nullptr;
 }
 
+/*!
+    Opens the dialog in which the user configures the shortcuts of the actions
+    of all plugged clients.
+*/
 void OrnelFactory::showConfigureShortcutsDialog()
 {
     HalvoPrivate::showShortcutsDialog(this);
 }
 
+/*!
+    Makes \a scheme the current shortcut scheme, stored in the "Shortcut
+    Schemes" group, and applies it to the actions of every plugged client.
+*/
 void OrnelFactory::changeShortcutScheme(const QString &scheme)
 {
     qCDebug(ORNEL_LOG) << "Changing shortcut scheme to" << scheme;
@@ -347,21 +447,40 @@ void OrnelFactory::changeShortcutScheme(const QString &scheme)
     refreshActionProperties();
 }
 
+/*!
+    Returns the text of the GUI description document \a filename; a relative
+    name is looked for under \a componentName (the application's name when
+    empty). Empty when the file cannot be read.
+*/
 QString OrnelFactory::readConfigFile(const QString &filename, const QString &componentName)
 {
     return HalvoPrivate::readDocumentFile(filename, componentName);
 }
 
+/*!
+    Writes \a doc to \a filename (relative names go to the user's data
+    directory under \a componentName) and returns whether it was written. The
+    file is replaced atomically: a failed write leaves the old one intact.
+*/
 bool OrnelFactory::saveConfigFile(const QDomDocument &doc, const QString &filename, const QString &componentName)
 {
     return HalvoPrivate::saveDocumentFile(doc, filename, componentName);
 }
 
+/*!
+    Returns the ActionProperties element of \a doc for the current shortcut
+    scheme, creating it when it is missing.
+*/
 QDomElement OrnelFactory::actionPropertiesElement(QDomDocument &doc)
 {
     return HalvoPrivate::actionPropertiesElement(doc, true);
 }
 
+/*!
+    Returns the child of \a elem whose "name" attribute is \a actionName; when
+    there is none and \a create is true, a new Action element of that name is
+    appended and returned, else a null element.
+*/
 QDomElement OrnelFactory::findActionByName(QDomElement &elem, const QString &actionName, bool create)
 {
     const QString attrName = QStringLiteral("name");

@@ -14,6 +14,11 @@
     its actions, and actions the collection loses leave the category too.
 */
 
+/*!
+    \property VelActionCategory::text
+    \brief the heading the category's actions are shown under.
+*/
+
 class VelActionCategoryPrivate
 {
 public:
@@ -23,6 +28,10 @@ public:
     QPointer<VelActionCollection> collection;
 };
 
+/*!
+    Creates an empty category with the heading \a text in the collection
+    \a parent, which owns it.
+*/
 VelActionCategory::VelActionCategory(const QString &text, VelActionCollection *parent)
     : QObject(parent)
     , d(new VelActionCategoryPrivate)
@@ -34,6 +43,9 @@ VelActionCategory::VelActionCategory(const QString &text, VelActionCollection *p
     }
 }
 
+/*!
+    Destroys the category; its actions stay in the collection.
+*/
 VelActionCategory::~VelActionCategory()
 {
     if (d->collection) {
@@ -41,6 +53,9 @@ VelActionCategory::~VelActionCategory()
     }
 }
 
+/*!
+    Returns the collection the category belongs to.
+*/
 VelActionCollection *VelActionCategory::collection() const
 {
     return qobject_cast<VelActionCollection *>(parent());
@@ -56,11 +71,18 @@ void VelActionCategory::setText(const QString &text)
     d->text = text;
 }
 
+/*!
+    Returns the actions of the category in the order they were added. An
+    action taken out of the collection or destroyed leaves the category too.
+*/
 const QList<QAction *> VelActionCategory::actions() const
 {
     return d->actions;
 }
 
+/*!
+    Adds \a action, which must already be in the collection, to the category.
+*/
 void VelActionCategory::addAction(QAction *action)
 {
     if (action && !d->actions.contains(action)) {
@@ -68,6 +90,14 @@ void VelActionCategory::addAction(QAction *action)
     }
 }
 
+/*!
+    \overload
+
+    Adds \a action to the collection under \a name and to the category, and
+    returns it.
+
+    \sa VelActionCollection::addAction()
+*/
 QAction *VelActionCategory::addAction(const QString &name, QAction *action)
 {
     collection()->addAction(name, action);
@@ -75,6 +105,13 @@ QAction *VelActionCategory::addAction(const QString &name, QAction *action)
     return action;
 }
 
+/*!
+    \overload
+
+    Creates the standard action \a actionType in the collection, connected to
+    \a member of \a receiver when both are given, adds it to the category and
+    returns it.
+*/
 QAction *VelActionCategory::addAction(VelStandardAction::StandardAction actionType, const QObject *receiver,
                                       const char *member)
 {
@@ -83,6 +120,13 @@ QAction *VelActionCategory::addAction(VelStandardAction::StandardAction actionTy
     return action;
 }
 
+/*!
+    \overload
+
+    Creates the standard action \a actionType in the collection under \a name,
+    connected to \a member of \a receiver when both are given, adds it to the
+    category and returns it.
+*/
 QAction *VelActionCategory::addAction(VelStandardAction::StandardAction actionType, const QString &name,
                                       const QObject *receiver, const char *member)
 {
@@ -91,6 +135,13 @@ QAction *VelActionCategory::addAction(VelStandardAction::StandardAction actionTy
     return action;
 }
 
+/*!
+    \overload
+
+    Creates a new action in the collection under \a name, connected to
+    \a member of \a receiver when both are given, adds it to the category and
+    returns it.
+*/
 QAction *VelActionCategory::addAction(const QString &name, const QObject *receiver, const char *member)
 {
     QAction *action = collection()->addAction(name, receiver, member);

@@ -37,6 +37,72 @@
     actions. All live collections are listed in allCollections().
 */
 
+/*!
+    \fn template<typename Receiver, typename Func, std::enable_if_t<!std::is_convertible_v<Func, const char *>, int> = 0> QAction *VelActionCollection::addAction(const QString &name, const Receiver *receiver, Func slot, Qt::ConnectionType type)
+
+    \overload
+
+    Creates a new action owned by the collection, adds it under \a name and
+    connects its triggered() signal to \a slot of \a receiver (a member
+    function or a functor) with the connection \a type.
+*/
+
+/*!
+    \fn template<class ActionType> ActionType *VelActionCollection::add(const QString &name, const QObject *receiver, const char *member)
+
+    Creates an action of type \a ActionType, owned by the collection, and
+    adds it under \a name. When both \a receiver and \a member are given, the
+    action's \c triggered(bool) signal is connected to that slot.
+
+    \sa addAction()
+*/
+
+/*!
+    \fn void VelActionCollection::actionTriggered(QAction *action)
+
+    Emitted when \a action, any action of the collection, is triggered. The
+    collection listens to its actions only once something is connected to
+    this signal.
+*/
+
+/*!
+    \fn void VelActionCollection::actionHovered(QAction *action)
+
+    Emitted when the mouse hovers \a action, any action of the collection.
+    The collection listens to its actions' hover only once something is
+    connected to this signal.
+*/
+
+/*!
+    \fn void VelActionCollection::changed()
+
+    Emitted whenever an action is added to or taken out of the collection.
+*/
+
+/*!
+    \fn void VelActionCollection::inserted(QAction *action)
+
+    Emitted when \a action has been added to the collection.
+
+    \sa changed()
+*/
+
+/*!
+    \property VelActionCollection::configIsGlobal
+    \brief whether the shortcuts are written to the global settings shared by
+    all applications instead of the application's own configuration.
+
+    \sa configGroup
+*/
+
+/*!
+    \property VelActionCollection::configGroup
+    \brief the configuration group readSettings() and writeSettings() use
+    when they are given none; "Shortcuts" by default.
+
+    \sa configIsGlobal
+*/
+
 namespace
 {
 const char s_defaultShortcutsProperty[] = "defaultShortcuts";
@@ -256,6 +322,10 @@ void VelActionCollectionPrivate::dropFallbackEntries() const
     }
 }
 
+/*!
+    Creates an empty collection with the QObject \a parent for the component
+    \a componentName (the application's name when empty).
+*/
 VelActionCollection::VelActionCollection(QObject *parent, const QString &componentName)
     : QObject(parent)
     , d(new VelActionCollectionPrivate(this))
@@ -275,6 +345,9 @@ VelActionCollection::VelActionCollection(const OrnelClient *parent)
     d->componentName = parent->componentName();
 }
 
+/*!
+    Destroys the collection and, with it, the actions that are its children.
+*/
 VelActionCollection::~VelActionCollection()
 {
     collectionList().removeAll(this);
@@ -282,11 +355,17 @@ VelActionCollection::~VelActionCollection()
     // their destroyed signals reaches the collection any more.
 }
 
+/*!
+    Returns every collection alive in the process, oldest first.
+*/
 const QList<VelActionCollection *> &VelActionCollection::allCollections()
 {
     return collectionList();
 }
 
+/*!
+    Deletes every action of the collection.
+*/
 void VelActionCollection::clear()
 {
     d->actionByName.clear();
@@ -299,6 +378,9 @@ void VelActionCollection::clear()
     }
 }
 
+/*!
+    Returns the action registered under \a name, or \nullptr.
+*/
 QAction *VelActionCollection::action(const QString &name) const
 {
     if (name.isEmpty()) {
@@ -307,36 +389,72 @@ QAction *VelActionCollection::action(const QString &name) const
     return d->actionByName.value(name, nullptr);
 }
 
+/*!
+    \overload
+
+    Returns the action at \a index in the order of adding, or \nullptr when
+    \a index is out of range.
+*/
 QAction *VelActionCollection::action(int index) const
 {
     return d->actions.value(index, nullptr);
 }
 
+/*!
+    Returns the number of actions in the collection.
+*/
 int VelActionCollection::count() const
 {
     return int(d->actions.count());
 }
 
+/*!
+    Returns whether the collection holds no action.
+*/
 bool VelActionCollection::isEmpty() const
 {
     return d->actions.isEmpty();
 }
 
+/*!
+    Sets the name of the component the actions belong to to \a componentName;
+    an empty name stands for the application's name. Actions added from now on
+    carry it in their "componentName" property.
+
+    \sa componentName()
+*/
 void VelActionCollection::setComponentName(const QString &componentName)
 {
     d->componentName = componentName.isEmpty() ? QCoreApplication::applicationName() : componentName;
 }
 
+/*!
+    Returns the name of the component the actions belong to.
+
+    \sa setComponentName()
+*/
 QString VelActionCollection::componentName() const
 {
     return d->componentName;
 }
 
+/*!
+    Sets the translated name the shortcut dialogs show for the component to
+    \a displayName.
+
+    \sa componentDisplayName()
+*/
 void VelActionCollection::setComponentDisplayName(const QString &displayName)
 {
     d->componentDisplayName = displayName;
 }
 
+/*!
+    Returns the component's display name; when none was set, the
+    application's display name, else its name.
+
+    \sa setComponentDisplayName()
+*/
 QString VelActionCollection::componentDisplayName() const
 {
     if (!d->componentDisplayName.isEmpty()) {
@@ -348,16 +466,28 @@ QString VelActionCollection::componentDisplayName() const
     return QCoreApplication::applicationName();
 }
 
+/*!
+    Returns the GUI client that owns this collection, or \nullptr for a
+    collection made on its own.
+*/
 const OrnelClient *VelActionCollection::parentGUIClient() const
 {
     return d->parentGUIClient;
 }
 
+/*!
+    Returns the actions of the collection in the order they were added.
+*/
 QList<QAction *> VelActionCollection::actions() const
 {
     return d->actions;
 }
 
+/*!
+    Returns the actions that belong to no QActionGroup.
+
+    \sa actionGroups()
+*/
 const QList<QAction *> VelActionCollection::actionsWithoutGroup() const
 {
     QList<QAction *> result;
@@ -369,6 +499,11 @@ const QList<QAction *> VelActionCollection::actionsWithoutGroup() const
     return result;
 }
 
+/*!
+    Returns the action groups the collection's actions belong to, each once.
+
+    \sa actionsWithoutGroup()
+*/
 const QList<QActionGroup *> VelActionCollection::actionGroups() const
 {
     QSet<QActionGroup *> groups;
@@ -380,6 +515,18 @@ const QList<QActionGroup *> VelActionCollection::actionGroups() const
     return groups.values();
 }
 
+/*!
+    Adds \a action under \a name and returns it; \nullptr for a null action.
+
+    The name becomes the action's object name; with an empty \a name the
+    action keeps its object name, and an action without any gets a made-up
+    one. An action already registered under the name is taken out first (not
+    deleted). An action the administrator forbids (VelAuthorized) is disabled,
+    hidden and silenced. The action is added to the associated widgets and
+    gets the "componentName" and "componentDisplayName" properties.
+
+    \sa takeAction(), removeAction()
+*/
 QAction *VelActionCollection::addAction(const QString &name, QAction *action)
 {
     if (!action) {
@@ -451,6 +598,9 @@ QAction *VelActionCollection::addAction(const QString &name, QAction *action)
     return action;
 }
 
+/*!
+    Adds each of \a actions under its object name.
+*/
 void VelActionCollection::addActions(const QList<QAction *> &actions)
 {
     for (QAction *action : actions) {
@@ -460,6 +610,13 @@ void VelActionCollection::addActions(const QList<QAction *> &actions)
     }
 }
 
+/*!
+    \overload
+
+    Creates the standard action \a actionType under its standard name and
+    adds it; its triggered() signal goes to the slot \a member of \a receiver
+    when both are given.
+*/
 QAction *VelActionCollection::addAction(VelStandardAction::StandardAction actionType, const QObject *receiver,
                                         const char *member)
 {
@@ -467,6 +624,13 @@ QAction *VelActionCollection::addAction(VelStandardAction::StandardAction action
     return VelStandardAction::create(actionType, receiver, member, this);
 }
 
+/*!
+    \overload
+
+    Creates the standard action \a actionType and adds it under \a name; its
+    triggered() signal goes to the slot \a member of \a receiver when both are
+    given. Returns \nullptr when the standard action cannot be made.
+*/
 QAction *VelActionCollection::addAction(VelStandardAction::StandardAction actionType, const QString &name,
                                         const QObject *receiver, const char *member)
 {
@@ -479,6 +643,13 @@ QAction *VelActionCollection::addAction(VelStandardAction::StandardAction action
     return addAction(name, action);
 }
 
+/*!
+    \overload
+
+    Creates a new action owned by the collection and adds it under \a name;
+    its \c triggered(bool) signal goes to the slot \a member of \a receiver
+    when both are given.
+*/
 QAction *VelActionCollection::addAction(const QString &name, const QObject *receiver, const char *member)
 {
     QAction *action = new QAction(this);
@@ -488,11 +659,22 @@ QAction *VelActionCollection::addAction(const QString &name, const QObject *rece
     return addAction(name, action);
 }
 
+/*!
+    Takes \a action out of the collection and deletes it.
+
+    \sa takeAction()
+*/
 void VelActionCollection::removeAction(QAction *action)
 {
     delete takeAction(action);
 }
 
+/*!
+    Takes \a action out of the collection and its associated widgets without
+    deleting it, and returns it; \nullptr when it was not in the collection.
+
+    \sa removeAction()
+*/
 QAction *VelActionCollection::takeAction(QAction *action)
 {
     if (!action || !d->unlistAction(action)) {
@@ -506,34 +688,67 @@ QAction *VelActionCollection::takeAction(QAction *action)
     return action;
 }
 
+/*!
+    Returns the first default shortcut of \a action, or an empty sequence.
+
+    \sa defaultShortcuts()
+*/
 QKeySequence VelActionCollection::defaultShortcut(QAction *action)
 {
     const QList<QKeySequence> shortcuts = defaultShortcuts(action);
     return shortcuts.isEmpty() ? QKeySequence() : shortcuts.first();
 }
 
+/*!
+    Returns the default shortcuts of \a action, kept in its
+    "defaultShortcuts" property.
+
+    \sa setDefaultShortcuts()
+*/
 QList<QKeySequence> VelActionCollection::defaultShortcuts(QAction *action)
 {
     return action->property(s_defaultShortcutsProperty).value<QList<QKeySequence>>();
 }
 
+/*!
+    Makes \a shortcut the one default shortcut of \a action, and its current
+    shortcut.
+
+    \sa setDefaultShortcuts()
+*/
 void VelActionCollection::setDefaultShortcut(QAction *action, const QKeySequence &shortcut)
 {
     setDefaultShortcuts(action, QList<QKeySequence>{shortcut});
 }
 
+/*!
+    Makes \a shortcuts (primary first) the default shortcuts of \a action,
+    and its current ones. The shortcut dialogs reset to these defaults, and
+    writeSettings() stores only shortcuts that differ from them.
+
+    \sa defaultShortcuts()
+*/
 void VelActionCollection::setDefaultShortcuts(QAction *action, const QList<QKeySequence> &shortcuts)
 {
     action->setShortcuts(shortcuts);
     action->setProperty(s_defaultShortcutsProperty, QVariant::fromValue(shortcuts));
 }
 
+/*!
+    Returns whether the user may change the shortcuts of \a action; true
+    unless setShortcutsConfigurable() said otherwise.
+*/
 bool VelActionCollection::isShortcutsConfigurable(QAction *action)
 {
     const QVariant value = action->property(s_configurableProperty);
     return value.isValid() ? value.toBool() : true;
 }
 
+/*!
+    Sets whether the user may change the shortcuts of \a action to
+    \a configurable. Actions that are not configurable are neither shown in
+    the shortcut dialogs nor read or written with the settings.
+*/
 void VelActionCollection::setShortcutsConfigurable(QAction *action, bool configurable)
 {
     action->setProperty(s_configurableProperty, configurable);
@@ -559,17 +774,32 @@ void VelActionCollection::setConfigGlobal(bool global)
     d->configIsGlobal = global;
 }
 
+/*!
+    Does nothing: there is no global shortcut service. \a config is not read.
+*/
 void VelActionCollection::importGlobalShortcuts(VelConfigGroup *config)
 {
     Q_UNUSED(config)
 }
 
+/*!
+    Does nothing: there is no global shortcut service. Neither \a config nor
+    \a writeDefaults is used.
+*/
 void VelActionCollection::exportGlobalShortcuts(VelConfigGroup *config, bool writeDefaults) const
 {
     Q_UNUSED(config)
     Q_UNUSED(writeDefaults)
 }
 
+/*!
+    Applies the shortcuts stored in \a config, or in the collection's
+    configuration group when \a config is null, to the configurable actions.
+    An action without an entry gets its default shortcuts back; "none" means
+    no shortcut.
+
+    \sa writeSettings()
+*/
 void VelActionCollection::readSettings(VelConfigGroup *config)
 {
     VelConfigGroup fallback = d->defaultGroup();
@@ -672,6 +902,9 @@ void VelActionCollection::unregisterCategory(VelActionCategory *category)
     d->categories.removeAll(category);
 }
 
+/*!
+    Emits actionTriggered() for the action that sent the signal.
+*/
 void VelActionCollection::slotActionTriggered()
 {
     if (QAction *action = qobject_cast<QAction *>(sender())) {
@@ -686,6 +919,12 @@ void VelActionCollection::slotActionHovered()
     }
 }
 
+/*!
+    \reimp
+
+    Starts listening to the actions' hover or trigger when the first
+    connection to actionHovered() or actionTriggered() (\a signal) is made.
+*/
 void VelActionCollection::connectNotify(const QMetaMethod &signal)
 {
     if (d->connectHovered && d->connectTriggered) {
@@ -708,6 +947,12 @@ void VelActionCollection::connectNotify(const QMetaMethod &signal)
     QObject::connectNotify(signal);
 }
 
+/*!
+    Adds the collection's current actions to \a widget, without following
+    later changes.
+
+    \sa addAssociatedWidget()
+*/
 void VelActionCollection::associateWidget(QWidget *widget) const
 {
     if (!widget) {
@@ -720,6 +965,13 @@ void VelActionCollection::associateWidget(QWidget *widget) const
     }
 }
 
+/*!
+    Adds the collection's actions to \a widget and keeps adding and removing
+    them there as the collection changes, so that their shortcuts work in that
+    widget.
+
+    \sa removeAssociatedWidget(), associatedWidgets()
+*/
 void VelActionCollection::addAssociatedWidget(QWidget *widget)
 {
     if (!widget) {
@@ -735,6 +987,9 @@ void VelActionCollection::addAssociatedWidget(QWidget *widget)
     });
 }
 
+/*!
+    Removes the collection's actions from \a widget and stops following it.
+*/
 void VelActionCollection::removeAssociatedWidget(QWidget *widget)
 {
     if (!widget) {
@@ -747,11 +1002,20 @@ void VelActionCollection::removeAssociatedWidget(QWidget *widget)
     disconnect(widget, &QObject::destroyed, this, nullptr);
 }
 
+/*!
+    Returns the widgets that follow the collection's actions.
+
+    \sa addAssociatedWidget()
+*/
 QList<QWidget *> VelActionCollection::associatedWidgets() const
 {
     return d->associatedWidgets;
 }
 
+/*!
+    Removes the collection's actions from every associated widget and forgets
+    the widgets.
+*/
 void VelActionCollection::clearAssociatedWidgets()
 {
     for (QWidget *widget : std::as_const(d->associatedWidgets)) {
