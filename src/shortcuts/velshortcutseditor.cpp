@@ -60,6 +60,12 @@ using namespace HalvoPrivate;
 */
 
 /*!
+    \typedef VelShortcutsEditor::ActionTypes
+
+    A combination of ActionType values.
+*/
+
+/*!
     \enum VelShortcutsEditor::LetterShortcuts
     \value LetterShortcutsDisallowed Recorded shortcuts need a modifier.
     \value LetterShortcutsAllowed A bare key, such as a letter, may be
