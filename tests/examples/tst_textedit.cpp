@@ -4,6 +4,7 @@
 
 #include <OrnelFactory>
 #include <VelAboutApplicationDialog>
+#include <VelAcceleratorManager>
 #include <VelActionCollection>
 #include <VelCommandBar>
 #include <VelKeySequenceWidget>
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void undoAndRedoGoThroughTheWindowsHistory_data();
     void undoAndRedoGoThroughTheWindowsHistory();
     void newTextStartsANewHistory();
+    void everyMenuGetsUniqueAccelerators();
     void shortcutAndToolbarEntryFromAMenuEntryComeBackAtTheNextStart();
 
 private:
@@ -458,6 +460,60 @@ void tst_TextEdit::newTextStartsANewHistory()
     window.setText(QStringLiteral("other text"));
     QVERIFY(!undo->isEnabled());
     QCOMPARE(window.undoStack()->count(), 0);
+}
+
+namespace
+{
+// The entries of a menu (or the menu bar) that share an Alt key, by Qt's reading.
+QStringList sharedLetters(const QList<QAction *> &actions)
+{
+    QHash<QKeySequence, QString> seen;
+    QStringList shared;
+    for (QAction *entry : actions) {
+        if (!entry->isVisible() || entry->isSeparator() || entry->text().isEmpty()) {
+            continue;
+        }
+        const QKeySequence key = QKeySequence::mnemonic(entry->text());
+        if (key.isEmpty()) {
+            continue;
+        }
+        if (seen.contains(key)) {
+            shared << seen.value(key) + QStringLiteral(" / ") + entry->text();
+        }
+        seen.insert(key, entry->text());
+    }
+    return shared;
+}
+
+void checkMenus(const QList<QAction *> &actions, QStringList &shared)
+{
+    shared << sharedLetters(actions);
+    for (QAction *entry : actions) {
+        if (entry->menu() && entry->isVisible()) {
+            Q_EMIT entry->menu()->aboutToShow();
+            checkMenus(entry->menu()->actions(), shared);
+        }
+    }
+}
+}
+
+void tst_TextEdit::everyMenuGetsUniqueAccelerators()
+{
+    TextEditWindow &window = *m_window;
+    window.setStatisticsShown(true);
+    VelAcceleratorManager::manage(&window);
+
+    // menus filled as they open are managed as they open
+    QStringList shared;
+    checkMenus(window.menuBar()->actions(), shared);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'|')));
+
+    VelAcceleratorManager::manage(&window);
+    QString added;
+    QString changed;
+    QString removed;
+    VelAcceleratorManager::last_manage(added, changed, removed);
+    QVERIFY2(added.isEmpty() && changed.isEmpty() && removed.isEmpty(), qPrintable(added + changed + removed));
 }
 
 void tst_TextEdit::shortcutAndToolbarEntryFromAMenuEntryComeBackAtTheNextStart()
