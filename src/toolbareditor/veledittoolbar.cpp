@@ -64,6 +64,7 @@ public:
     void connectWidget();
     void buttonClicked(QAbstractButton *button);
     void setOkEnabled(bool enabled);
+    bool save();
     void restoreDefaults();
 
     VelEditToolBar *const q;
@@ -120,6 +121,24 @@ void VelEditToolBarPrivate::setOkEnabled(bool enabled)
     buttons->button(QDialogButtonBox::Apply)->setEnabled(enabled);
 }
 
+// A document that could not be written keeps Apply enabled and the dialog
+// open, so the user's changes are neither lost nor taken as saved.
+bool VelEditToolBarPrivate::save()
+{
+    const QStringList failed = widget->save();
+    Q_EMIT q->newToolBarConfig();
+    if (failed.isEmpty()) {
+        buttons->button(QDialogButtonBox::Apply)->setEnabled(false);
+        return true;
+    }
+    VelMessageBox::error(q,
+                         veli18ndc("ornel6", "@info", "The toolbar changes could not be saved to %1.")
+                             .subs(failed.join(QStringLiteral(", ")))
+                             .toString(),
+                         veli18ndc("ornel6", "@title:window", "Configure Toolbars").toString());
+    return false;
+}
+
 void VelEditToolBarPrivate::buttonClicked(QAbstractButton *button)
 {
     switch (buttons->standardButton(button)) {
@@ -129,16 +148,13 @@ void VelEditToolBarPrivate::buttonClicked(QAbstractButton *button)
             return;
         }
         // Apply already saved what there was, unless it is enabled again
-        if (buttons->button(QDialogButtonBox::Apply)->isEnabled()) {
-            widget->save();
-            Q_EMIT q->newToolBarConfig();
+        if (buttons->button(QDialogButtonBox::Apply)->isEnabled() && !save()) {
+            return;
         }
         q->accept();
         return;
     case QDialogButtonBox::Apply:
-        widget->save();
-        buttons->button(QDialogButtonBox::Apply)->setEnabled(false);
-        Q_EMIT q->newToolBarConfig();
+        save();
         return;
     case QDialogButtonBox::RestoreDefaults:
         restoreDefaults();

@@ -462,16 +462,18 @@ void VelEditToolBarWidget::editIconText()
     Q_EMIT enableOk(true);
 }
 
-void VelEditToolBarWidget::save()
+QStringList VelEditToolBarWidget::save()
 {
+    QStringList failed;
     for (EditedDocument &document : d->documents) {
         if (!document.save()) {
-            qCWarning(ORNEL_LOG) << "The toolbar configuration could not be saved to" << document.fileName;
+            failed.append(document.fileName);
         }
     }
     if (d->factory) {
         rebuildClients();
     }
+    return failed;
 }
 
 void VelEditToolBarWidget::rebuildClients()

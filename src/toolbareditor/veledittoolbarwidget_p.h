@@ -84,8 +84,8 @@ public:
     void load(OrnelFactory *factory, const QString &preselect = QString());
 
     // Writes every modified document, then has the factory's clients read
-    // them again.
-    void save();
+    // them again. Returns the files that could not be written.
+    QStringList save();
     void rebuildClients();
     // Deletes the user's copies of the documents being edited; with a
     // factory its clients are rebuilt from the installed ones. A fresh widget

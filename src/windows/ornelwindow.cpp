@@ -442,9 +442,17 @@ void OrnelWindow::configureToolbars()
 
 void OrnelWindow::saveNewToolbarConfig()
 {
+    // Every client leaves and comes back in its order: the window's client
+    // alone, added again after its components, would put its own menus and
+    // toolbars behind theirs.
     OrnelFactory *factory = guiFactory();
-    factory->removeClient(this);
-    factory->addClient(this);
+    const QList<OrnelClient *> clients = factory->clients();
+    for (auto it = clients.crbegin(); it != clients.crend(); ++it) {
+        factory->removeClient(*it);
+    }
+    for (OrnelClient *client : clients) {
+        factory->addClient(client);
+    }
     applyMainWindowSettings(VelSharedConfig::openConfig()->group(QString()));
 }
 

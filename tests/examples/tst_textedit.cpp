@@ -13,9 +13,16 @@
 #include <VelToolBar>
 
 #include "entrymenusupport.h"
+#include "modaltestsupport.h"
 #include "testconfigfiles.h"
+#include "toolbarlistwidget_p.h"
+#include "veledittoolbar.h"
+#include "veledittoolbarwidget_p.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
@@ -85,6 +92,94 @@ QAction *action(TextEditWindow &window, const QString &name)
 {
     return window.actionCollection()->action(name);
 }
+
+// The main toolbar as the user sees it: each button's action name and text,
+// "(no text)" for a button that hides its text beside the icon.
+QStringList mainToolBar(TextEditWindow &window)
+{
+    QStringList out;
+    const QList<QAction *> actions = window.toolBar(QStringLiteral("mainToolBar"))->actions();
+    for (QAction *entry : actions) {
+        if (entry->isSeparator()) {
+            out << QStringLiteral("|");
+        } else if (!entry->objectName().isEmpty()) {
+            out << entry->objectName() + u' ' + entry->iconText()
+                    + (entry->priority() < QAction::NormalPriority ? QStringLiteral(" (no text)") : QString());
+        }
+    }
+    return out;
+}
+
+QStringList actionNames(const QStringList &buttons)
+{
+    QStringList names;
+    for (const QString &button : buttons) {
+        names << button.section(u' ', 0, 0);
+    }
+    return names;
+}
+
+// Closes the window and opens the application's window again, as a restart does.
+bool restart(QPointer<TextEditWindow> &window)
+{
+    window->close();
+    if (!QTest::qWaitFor([&] {
+            return window.isNull();
+        })) {
+        return false;
+    }
+    window = new TextEditWindow;
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+struct Editor {
+    VelEditToolBar *dialog;
+    HalvoPrivate::VelEditToolBarWidget *widget;
+};
+
+// Opens Settings > Configure Toolbars on the main toolbar.
+Editor openToolBarEditor(TextEditWindow &window)
+{
+    action(window, VelStandardAction::name(VelStandardAction::ConfigureToolbars))->trigger();
+    VelEditToolBar *dialog = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+        dialog = window.findChild<VelEditToolBar *>();
+        return dialog && dialog->isVisible();
+    });
+    Editor editor{dialog, opened ? dialog->findChild<HalvoPrivate::VelEditToolBarWidget *>() : nullptr};
+    if (editor.widget) {
+        QComboBox *combo = editor.widget->toolBarCombo();
+        const int main = combo->findText(QStringLiteral("Main Toolbar"), Qt::MatchStartsWith);
+        combo->setCurrentIndex(main);
+        Q_EMIT combo->activated(main);
+    }
+    return editor;
+}
+
+void selectEntry(HalvoPrivate::ToolBarListWidget *list, const QString &name)
+{
+    list->setCurrentItem(list->findItemByName(name));
+}
+
+// Answers the icon text dialog that the editor's Change Text button opens.
+bool changeText(HalvoPrivate::VelEditToolBarWidget *widget, const QString &text, bool hidden)
+{
+    const auto answered = ModalTest::whenModal<QDialog>([&](QDialog *dialog) {
+        if (!text.isEmpty()) {
+            dialog->findChild<QLineEdit *>()->setText(text);
+        }
+        dialog->findChild<QCheckBox *>()->setChecked(hidden);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    widget->changeTextButton()->click();
+    return *answered;
+}
+
+QPushButton *dialogButton(VelEditToolBar *dialog, QDialogButtonBox::StandardButton which)
+{
+    return dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly)->button(which);
+}
 }
 
 class tst_TextEdit : public QObject
@@ -115,6 +210,7 @@ private Q_SLOTS:
     void newTextStartsANewHistory();
     void everyMenuGetsUniqueAccelerators();
     void shortcutAndToolbarEntryFromAMenuEntryComeBackAtTheNextStart();
+    void toolbarEditsComeBackAtTheNextStartAndDefaultsRestoreThem();
 
 private:
     QPointer<TextEditWindow> m_window;
@@ -130,6 +226,9 @@ void tst_TextEdit::initTestCase()
 void tst_TextEdit::cleanupTestCase()
 {
     QVERIFY(removeTestConfigFiles());
+    // the user's copies of the documents, which the toolbar editor writes
+    QDir local(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ornel5"));
+    QVERIFY(!local.exists() || local.removeRecursively());
 }
 
 
@@ -567,6 +666,87 @@ void tst_TextEdit::shortcutAndToolbarEntryFromAMenuEntryComeBackAtTheNextStart()
     selectAll = action(*m_window, selectAllName);
     QCOMPARE(selectAll->shortcut(), chosen);
     QVERIFY(m_window->toolBar(QStringLiteral("viewToolBar"))->actions().contains(selectAll));
+}
+
+void tst_TextEdit::toolbarEditsComeBackAtTheNextStartAndDefaultsRestoreThem()
+{
+    m_window->setStatisticsShown(true); // the editor rebuilds the component's parts too
+    QTemporaryDir dir; // and the recent files in the File menu stay
+    QVERIFY(dir.isValid());
+    const QString recent = dir.filePath(QStringLiteral("recent.txt"));
+    {
+        QFile file(recent);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(m_window->openFile(recent));
+    const QStringList menusAtStart = describe(*m_window);
+    const QStringList installed = mainToolBar(*m_window);
+    const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/ornel5/ornel-textedit/ornel-texteditui.rc");
+    QVERIFY(!QFile::exists(local));
+
+    Editor editor = openToolBarEditor(*m_window);
+    QVERIFY(editor.widget);
+    HalvoPrivate::ToolBarListWidget *available = editor.widget->availableList();
+    HalvoPrivate::ToolBarListWidget *current = editor.widget->currentList();
+    const QString fullScreen = VelStandardAction::name(VelStandardAction::FullScreen);
+    const QString newFile = VelStandardAction::name(VelStandardAction::New);
+    const QString save = VelStandardAction::name(VelStandardAction::Save);
+    QVERIFY(available->findItemByName(fullScreen));
+    QCOMPARE(current->itemAt(0)->elementName(), newFile);
+
+    // add Full Screen after New, move New down, rename Full Screen and hide Save's text
+    selectEntry(current, newFile);
+    selectEntry(available, fullScreen);
+    editor.widget->insertButton()->click();
+    selectEntry(current, newFile);
+    editor.widget->downButton()->click();
+    editor.widget->downButton()->click();
+    selectEntry(current, fullScreen);
+    QVERIFY(changeText(editor.widget, QStringLiteral("Whole Screen"), false));
+    selectEntry(current, save);
+    QVERIFY(changeText(editor.widget, QString(), true));
+    dialogButton(editor.dialog, QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY(!m_window->findChild<VelEditToolBar *>());
+
+    // the menus and the component's toolbar keep their places; the menu
+    // bar may gain an (undrawn) separator from the merged copy
+    QStringList menusAfter = describe(*m_window);
+    QStringList menusBefore = menusAtStart;
+    menusAfter.removeAll(QString());
+    menusBefore.removeAll(QString());
+    const auto menusOnly = [](const QStringList &all) {
+        return all.mid(0, all.indexOf(QStringLiteral("toolbar mainToolBar")));
+    };
+    QCOMPARE(menusOnly(menusAfter), menusOnly(menusBefore));
+    QVERIFY(menusAfter.contains(QStringLiteral("    &1 recent.txt")));
+    QVERIFY(menusAfter.indexOf(QStringLiteral("toolbar statisticsToolBar"))
+            > menusAfter.indexOf(QStringLiteral("toolbar viewToolBar")));
+    const QStringList edited = mainToolBar(*m_window);
+    QVERIFY2(edited != installed, qPrintable(edited.join(u',')));
+    QCOMPARE(edited.at(0), fullScreen + QStringLiteral(" Whole Screen"));
+    QVERIFY2(edited.at(2).startsWith(newFile), qPrintable(edited.join(u',')));
+    QVERIFY(edited.contains(save + QStringLiteral(" Save (no text)")));
+    QVERIFY(QFile::exists(local));
+
+    QVERIFY(restart(m_window));
+    QCOMPARE(mainToolBar(*m_window), edited);
+
+    // Restore Defaults, confirmed
+    VelMessageBox::setAnswerHook([](const VelMessageBox::Request &request) {
+        return request.type == VelMessageBox::WarningContinueCancel ? VelMessageBox::Continue
+                                                                    : VelMessageBox::SecondaryAction;
+    });
+    editor = openToolBarEditor(*m_window);
+    QVERIFY(editor.widget);
+    dialogButton(editor.dialog, QDialogButtonBox::RestoreDefaults)->click();
+    QVERIFY(!QFile::exists(local));
+    // the buttons are back; their texts follow at the next start
+    QCOMPARE(actionNames(mainToolBar(*m_window)), actionNames(installed));
+    dialogButton(editor.dialog, QDialogButtonBox::Ok)->click();
+
+    QVERIFY(restart(m_window));
+    QCOMPARE(mainToolBar(*m_window), installed);
 }
 
 QTEST_MAIN(tst_TextEdit)

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void okWithoutChangesSavesNothing();
     void applyThenOkSavesOnceAndEmitsOnce();
     void cancelLeavesTheFilesUntouched();
+    void failedSaveIsReportedAndKeepsTheChanges();
     void editsSurviveARestart();
     void restoreDefaultsBringsBackTheInstalledDocument_data();
     void restoreDefaultsBringsBackTheInstalledDocument();
@@ -141,6 +143,31 @@ void tst_VelEditToolBar::cancelLeavesTheFilesUntouched()
     QCOMPARE(newConfig.count(), 0);
     QVERIFY(!QFile::exists(EditorTest::localDocument()));
     QCOMPARE(shownActions(window.toolBar(QStringLiteral("tasksToolBar"))), before);
+}
+
+void tst_VelEditToolBar::failedSaveIsReportedAndKeepsTheChanges()
+{
+    EditorTest::Window window;
+    // a folder where the document should go: it cannot be written
+    QVERIFY(QDir().mkpath(EditorTest::localDocument()));
+    VelEditToolBar dialog(window.guiFactory());
+    dialog.show();
+    addPrint(&dialog);
+    button(&dialog, QDialogButtonBox::Apply)->click();
+    QCOMPARE(m_requests.size(), 1);
+    QCOMPARE(m_requests.at(0).type, VelMessageBox::Error);
+    QVERIFY(m_requests.at(0).text.contains(EditorTest::localDocument()));
+    QVERIFY(button(&dialog, QDialogButtonBox::Apply)->isEnabled());
+
+    button(&dialog, QDialogButtonBox::Ok)->click();
+    QCOMPARE(m_requests.size(), 2);
+    QVERIFY(dialog.isVisible());
+
+    QVERIFY(QDir(EditorTest::localDocument()).removeRecursively());
+    button(&dialog, QDialogButtonBox::Ok)->click();
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(m_requests.size(), 2);
+    QCOMPARE(shownActions(window.toolBar(QStringLiteral("tasksToolBar"))).last(), QStringLiteral("print"));
 }
 
 void tst_VelEditToolBar::editsSurviveARestart()
