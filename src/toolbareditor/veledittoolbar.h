@@ -32,7 +32,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    friend class VelEditToolBarPrivate; // reacts to the buttons for the dialog
     std::unique_ptr<VelEditToolBarPrivate> const d;
 };
 

@@ -129,7 +129,6 @@ Q_SIGNALS:
     void enableOk(bool enable);
 
 private:
-    friend class VelEditToolBarWidgetPrivate; // builds and reacts for the widget
     std::unique_ptr<VelEditToolBarWidgetPrivate> const d;
 };
 
