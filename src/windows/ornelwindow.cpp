@@ -49,6 +49,35 @@
     enabled actions sharing a shortcut.
 */
 
+/*!
+    \property OrnelWindow::standardToolBarMenuEnabled
+    \brief whether the Settings menu lists the window's toolbars, each with an
+    entry that shows and hides it.
+
+    \sa toolBarMenuAction()
+*/
+
+/*!
+    \typedef OrnelWindow::StandardWindowOptions
+
+    A combination of StandardWindowOption values.
+*/
+
+/*!
+    \enum OrnelWindow::StandardWindowOption
+
+    What setupGUI() sets up.
+
+    \value ToolBar The list of toolbars in the Settings menu and the
+           configure-toolbars action, which opens the toolbar editor.
+    \value Keys The configure-shortcuts action.
+    \value StatusBar A status bar and the action that shows and hides it.
+    \value Save Auto-save of the window's settings in the group "MainWindow"
+           (or the group already set).
+    \value Create createGUI() with the document given.
+    \value Default All of the above.
+*/
+
 namespace
 {
 const QString &commandBarActionName()
@@ -122,6 +151,10 @@ void OrnelWindowPrivate::openCommandBar()
     bar->show();
 }
 
+/*!
+    Creates the window with the \a parent and window \a flags of QMainWindow,
+    and its "Find Action…" action ("open_velcommand_bar").
+*/
 OrnelWindow::OrnelWindow(QWidget *parent, Qt::WindowFlags flags)
     : OrnelClient()
     , VelMainWindow(*new OrnelWindowPrivate, parent, flags)
@@ -138,6 +171,9 @@ OrnelWindow::OrnelWindow(QWidget *parent, Qt::WindowFlags flags)
     });
 }
 
+/*!
+    Destroys the window, its factory and the client that lists its toolbars.
+*/
 OrnelWindow::~OrnelWindow()
 {
     Q_D(OrnelWindow);
@@ -153,6 +189,10 @@ OrnelWindow::~OrnelWindow()
     d->ownFactory = nullptr;
 }
 
+/*!
+    Returns the factory that merges the window's clients, made on first use
+    and owned by the window.
+*/
 OrnelFactory *OrnelWindow::guiFactory()
 {
     Q_D(OrnelWindow);
@@ -165,11 +205,24 @@ OrnelFactory *OrnelWindow::guiFactory()
     return d->ownFactory;
 }
 
+/*!
+    Sets up the window with the \a options given, building the GUI from
+    \a documentFile (by default the component name followed by "ui.rc").
+
+    \sa createGUI()
+*/
 void OrnelWindow::setupGUI(StandardWindowOptions options, const QString &documentFile)
 {
     setupGUI(QSize(-1, -1), options, documentFile);
 }
 
+/*!
+    \overload
+
+    Sets up the window as above and resizes it to \a initialSize when that is
+    valid; otherwise a hidden window takes its preferred size. Stored settings
+    applied by the Save option take precedence.
+*/
 void OrnelWindow::setupGUI(const QSize &initialSize, StandardWindowOptions options, const QString &documentFile)
 {
     Q_D(OrnelWindow);
@@ -213,6 +266,13 @@ void OrnelWindow::setupGUI(const QSize &initialSize, StandardWindowOptions optio
     }
 }
 
+/*!
+    Builds the window's menus and toolbars again: the Help menu actions are
+    made, the standard containers document is loaded with \a documentFile
+    (the component name followed by "ui.rc" when empty) merged into it, and
+    the factory adds the window as its first client. Ambiguous shortcuts are
+    reported afterwards.
+*/
 void OrnelWindow::createGUI(const QString &documentFile)
 {
     OrnelFactory *factory = guiFactory();
@@ -259,6 +319,11 @@ void OrnelWindow::createGUI(const QString &documentFile)
     checkAmbiguousShortcuts();
 }
 
+/*!
+    Creates the checkable show-status-bar action, which follows and controls
+    the status bar's visibility; called again, it takes the texts of the
+    current language.
+*/
 void OrnelWindow::createStandardStatusBarAction()
 {
     Q_D(OrnelWindow);
@@ -280,6 +345,10 @@ void OrnelWindow::createStandardStatusBarAction()
     d->statusBarToggle->setWhatsThis(fresh->whatsThis());
 }
 
+/*!
+    Shows (\a enable true) or takes away the list of toolbars in the Settings
+    menu.
+*/
 void OrnelWindow::setStandardToolBarMenuEnabled(bool enable)
 {
     Q_D(OrnelWindow);
@@ -308,6 +377,10 @@ bool OrnelWindow::isStandardToolBarMenuEnabled() const
     return d_func()->toolBarListClient;
 }
 
+/*!
+    Builds the list of toolbars in the Settings menu again, after toolbars
+    were added or removed.
+*/
 void OrnelWindow::setupToolbarMenuActions()
 {
     if (HalvoPrivate::ToolBarHandler *handler = d_func()->toolBarListClient) {
@@ -315,22 +388,37 @@ void OrnelWindow::setupToolbarMenuActions()
     }
 }
 
+/*!
+    Returns the action that stands for the list of toolbars (a submenu when
+    there are several toolbars), or \nullptr while the list is off.
+*/
 QAction *OrnelWindow::toolBarMenuAction()
 {
     HalvoPrivate::ToolBarHandler *handler = d_func()->toolBarListClient;
     return handler ? handler->toolBarMenuAction() : nullptr;
 }
 
+/*!
+    Sets whether createGUI() makes the standard Help menu's actions to
+    \a enabled; on by default.
+*/
 void OrnelWindow::setHelpMenuEnabled(bool enabled)
 {
     d_func()->helpMenuOn = enabled;
 }
 
+/*!
+    Returns whether createGUI() makes the standard Help menu's actions.
+*/
 bool OrnelWindow::isHelpMenuEnabled() const
 {
     return d_func()->helpMenuOn;
 }
 
+/*!
+    Sets whether "Find Action…" opens its search popup and keeps its
+    shortcut to \a enable; on by default.
+*/
 void OrnelWindow::setCommandBarEnabled(bool enable)
 {
     if (QAction *findAction = actionCollection()->action(commandBarActionName())) {
@@ -339,11 +427,18 @@ void OrnelWindow::setCommandBarEnabled(bool enable)
     d_func()->commandBarOn = enable;
 }
 
+/*!
+    Returns whether "Find Action…" is enabled.
+*/
 bool OrnelWindow::isCommandBarEnabled() const
 {
     return d_func()->commandBarOn;
 }
 
+/*!
+    Applies the stored window settings again after the GUI was rebuilt, when
+    the window saves them by itself; \a forced is not used.
+*/
 void OrnelWindow::finalizeGUI(bool forced)
 {
     Q_UNUSED(forced)
@@ -413,6 +508,12 @@ void OrnelWindow::checkAmbiguousShortcuts()
     }
 }
 
+/*!
+    \reimp
+
+    Applies the settings in \a cg and sets the show-status-bar action to match
+    the status bar.
+*/
 void OrnelWindow::applyMainWindowSettings(const VelConfigGroup &cg)
 {
     VelMainWindow::applyMainWindowSettings(cg);
@@ -425,6 +526,13 @@ void OrnelWindow::applyMainWindowSettings(const VelConfigGroup &cg)
     }
 }
 
+/*!
+    Opens the toolbar editor for the window's clients, saving the window's
+    settings first so that the rebuild after the editor's changes restores
+    them.
+
+    \sa saveNewToolbarConfig()
+*/
 void OrnelWindow::configureToolbars()
 {
     Q_D(OrnelWindow);
@@ -440,6 +548,10 @@ void OrnelWindow::configureToolbars()
     d->openToolBarEditor->show();
 }
 
+/*!
+    Rebuilds the window's GUI from the documents the toolbar editor saved and
+    applies the window's settings again.
+*/
 void OrnelWindow::saveNewToolbarConfig()
 {
     // Every client leaves and comes back in its order: the window's client
@@ -456,16 +568,31 @@ void OrnelWindow::saveNewToolbarConfig()
     applyMainWindowSettings(VelSharedConfig::openConfig()->group(QString()));
 }
 
+/*!
+    Applies the named state \a newstate of the window's document.
+
+    \sa OrnelClient::stateChanged()
+*/
 void OrnelWindow::slotStateChanged(const QString &newstate)
 {
     stateChanged(newstate, ApplyState);
 }
 
+/*!
+    \overload
+
+    Applies the named state \a newstate, or leaves it when \a reverse is true.
+*/
 void OrnelWindow::slotStateChanged(const QString &newstate, bool reverse)
 {
     stateChanged(newstate, reverse ? ReverseState : ApplyState);
 }
 
+/*!
+    \reimp
+
+    Handles \a event as VelMainWindow does.
+*/
 bool OrnelWindow::event(QEvent *event)
 {
     return VelMainWindow::event(event);

@@ -49,6 +49,35 @@
     uniquely when first polished and take part in session management.
 */
 
+/*!
+    \variable VelMainWindow::d
+    \brief the window's private object.
+
+    Derived windows pass a derived private object to the protected
+    constructor and reach it with Q_DECLARE_PRIVATE_D(VelMainWindow::d, Derived).
+*/
+
+/*!
+    \property VelMainWindow::autoSaveGroup
+    \brief the name of the group the window saves its settings in; empty
+    while it does not save them by itself.
+
+    \sa autoSaveConfigGroup()
+*/
+
+/*!
+    \property VelMainWindow::autoSaveSettings
+    \brief whether the window saves its settings by itself whenever they
+    change.
+
+    \sa setAutoSaveSettings(), resetAutoSaveSettings()
+*/
+
+/*!
+    \property VelMainWindow::hasMenuBar
+    \brief whether the window has a menu bar of its own.
+*/
+
 namespace
 {
 QList<VelMainWindow *> &windowList()
@@ -324,11 +353,22 @@ bool HalvoPrivate::DockResizeListener::eventFilter(QObject *watched, QEvent *eve
     return QObject::eventFilter(watched, event);
 }
 
+/*!
+    Creates a main window with the \a parent and window \a flags of
+    QMainWindow. The window deletes itself when closed, lists itself in
+    memberList() and takes part in session management.
+*/
 VelMainWindow::VelMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : VelMainWindow(*new VelMainWindowPrivate, parent, flags)
 {
 }
 
+/*!
+    \internal
+
+    Creates the window with the derived private object \a dd, which it owns;
+    \a parent and \a flags as for QMainWindow.
+*/
 VelMainWindow::VelMainWindow(VelMainWindowPrivate &dd, QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
     , d(&dd)
@@ -336,6 +376,9 @@ VelMainWindow::VelMainWindow(VelMainWindowPrivate &dd, QWidget *parent, Qt::Wind
     d->init(this);
 }
 
+/*!
+    Destroys the window. Saves still waiting on their timers are made first.
+*/
 VelMainWindow::~VelMainWindow()
 {
     // A window deleted without being closed still keeps what it was about to save.
@@ -351,16 +394,26 @@ VelMainWindow::~VelMainWindow()
     }
 }
 
+/*!
+    Returns every main window of the application, oldest first.
+*/
 QList<VelMainWindow *> VelMainWindow::memberList()
 {
     return windowList();
 }
 
+/*!
+    Returns whether the window has a menu bar of its own.
+*/
 bool VelMainWindow::hasMenuBar() const
 {
     return findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
+/*!
+    Returns the window's toolbar named \a name ("mainToolBar" when empty),
+    creating it when there is none yet.
+*/
 VelToolBar *VelMainWindow::toolBar(const QString &name)
 {
     const QString childName = name.isEmpty() ? QStringLiteral("mainToolBar") : name;
@@ -370,6 +423,9 @@ VelToolBar *VelMainWindow::toolBar(const QString &name)
     return new VelToolBar(childName, this, true);
 }
 
+/*!
+    Returns the window's toolbars in the order they were made.
+*/
 QList<VelToolBar *> VelMainWindow::toolBars() const
 {
     QList<VelToolBar *> bars;
@@ -382,6 +438,14 @@ QList<VelToolBar *> VelMainWindow::toolBars() const
     return bars;
 }
 
+/*!
+    Makes the window apply its stored settings from the group
+    \a configGroupName of the application's configuration now, and save them
+    there by itself whenever they change. With \a withWindowSize, the window's
+    size and position are kept as well.
+
+    \sa resetAutoSaveSettings(), applyMainWindowSettings()
+*/
 void VelMainWindow::setAutoSaveSettings(const QString &configGroupName, bool withWindowSize)
 {
     setAutoSaveSettings(VelSharedConfig::openConfig(QString(), VelConfig::FullConfig,
@@ -390,6 +454,12 @@ void VelMainWindow::setAutoSaveSettings(const QString &configGroupName, bool wit
                         withWindowSize);
 }
 
+/*!
+    \overload
+
+    Applies and from now on saves the settings in \a group; \a withWindowSize
+    as above.
+*/
 void VelMainWindow::setAutoSaveSettings(const VelConfigGroup &group, bool withWindowSize)
 {
     d->autoSaveSettings = true;
@@ -401,6 +471,9 @@ void VelMainWindow::setAutoSaveSettings(const VelConfigGroup &group, bool withWi
     applyMainWindowSettings(d->autoSaveGroup);
 }
 
+/*!
+    Stops saving the settings by itself; a save already waiting is dropped.
+*/
 void VelMainWindow::resetAutoSaveSettings()
 {
     d->autoSaveSettings = false;
@@ -409,31 +482,56 @@ void VelMainWindow::resetAutoSaveSettings()
     }
 }
 
+/*!
+    Returns whether the window saves its settings by itself.
+*/
 bool VelMainWindow::autoSaveSettings() const
 {
     return d->autoSaveSettings;
 }
 
+/*!
+    Returns the name of the group the window saves its settings in, or an
+    empty string.
+*/
 QString VelMainWindow::autoSaveGroup() const
 {
     return d->autoSaveSettings ? d->autoSaveGroup.name() : QString();
 }
 
+/*!
+    Returns the group the window saves its settings in, or an invalid group
+    while it does not save them by itself.
+*/
 VelConfigGroup VelMainWindow::autoSaveConfigGroup() const
 {
     return d->autoSaveSettings ? d->autoSaveGroup : VelConfigGroup();
 }
 
+/*!
+    Makes the group \a stateGroupName of the application's state
+    configuration the one that keeps the window's size, position and layout.
+*/
 void VelMainWindow::setStateConfigGroup(const QString &stateGroupName)
 {
     d->stateConfigGroup = VelSharedConfig::openStateConfig()->group(stateGroupName);
 }
 
+/*!
+    Returns the group that keeps the window's size, position and layout.
+*/
 VelConfigGroup VelMainWindow::stateConfigGroup() const
 {
     return d->ensureStateGroup();
 }
 
+/*!
+    Writes the window's settings: the visibility of menu bar and status bar,
+    whether toolbars are locked and each toolbar's appearance into \a cg; the
+    size, position and the layout of docks and toolbars into the state group.
+
+    \sa applyMainWindowSettings()
+*/
 void VelMainWindow::saveMainWindowSettings(VelConfigGroup &cg)
 {
     VelConfigGroup &state = d->ensureStateGroup();
@@ -478,6 +576,12 @@ void VelMainWindow::saveMainWindowSettings(VelConfigGroup &cg)
     }
 }
 
+/*!
+    Applies the settings saveMainWindowSettings() wrote to \a configGroup and
+    the state group: size, position, layout, bars and toolbars. Applying them
+    does not mark the settings dirty. The layout an older version kept in
+    \a configGroup moves to the state group on the way.
+*/
 void VelMainWindow::applyMainWindowSettings(const VelConfigGroup &configGroup)
 {
     VelConfigGroup cg = configGroup;
@@ -554,6 +658,11 @@ void VelMainWindow::applyMainWindowSettings(const VelConfigGroup &configGroup)
     d->dirtyTrackingOn = oldDirtyTracking;
 }
 
+/*!
+    Saves the settings into the auto-save group now and clears the dirty mark.
+
+    \sa setSettingsDirty()
+*/
 void VelMainWindow::saveAutoSaveSettings()
 {
     if (!d->autoSaveGroup.isValid()) {
@@ -590,26 +699,46 @@ void VelMainWindow::_vel_slotSaveAutoSavePosition()
     }
 }
 
+/*!
+    Returns the window's object path: "/" + application name + "/" + the
+    window's object name, reduced to the characters an object path allows.
+*/
 QString VelMainWindow::dbusName() const
 {
     return d->dbusName;
 }
 
+/*!
+    Returns whether settings changed since they were last saved.
+*/
 bool VelMainWindow::settingsDirty() const
 {
     return d->settingsDirty;
 }
 
+/*!
+    Marks the settings as changed. A window that saves by itself saves them
+    500 ms after the last such mark.
+*/
 void VelMainWindow::setSettingsDirty()
 {
     d->setSettingsDirty(VelMainWindowPrivate::NoCompressCalls);
 }
 
+/*!
+    Sets the window title to \a caption.
+*/
 void VelMainWindow::setCaption(const QString &caption)
 {
     setPlainCaption(caption);
 }
 
+/*!
+    \overload
+
+    Sets the window title to \a caption with the " [*]" placeholder that shows
+    whether the document is \a modified, unless the caption has one already.
+*/
 void VelMainWindow::setCaption(const QString &caption, bool modified)
 {
     QString title = caption;
@@ -620,11 +749,17 @@ void VelMainWindow::setCaption(const QString &caption, bool modified)
     setWindowModified(modified);
 }
 
+/*!
+    Sets the window title to \a caption exactly as given.
+*/
 void VelMainWindow::setPlainCaption(const QString &caption)
 {
     setWindowTitle(caption);
 }
 
+/*!
+    Opens the application's handbook, as the Help key does.
+*/
 void VelMainWindow::appHelpActivated()
 {
     if (!d->windowHelpMenu) {
@@ -633,6 +768,12 @@ void VelMainWindow::appHelpActivated()
     d->windowHelpMenu->appHelpActivated();
 }
 
+/*!
+    \reimp
+
+    Names the window when it is polished, follows its docks and toolbars and
+    its size to save them, and handles \a event as QMainWindow does.
+*/
 bool VelMainWindow::event(QEvent *event)
 {
     switch (event->type()) {
@@ -676,6 +817,12 @@ bool VelMainWindow::event(QEvent *event)
     return handled;
 }
 
+/*!
+    \reimp
+
+    The standard context-menu key opens the context menu of the focus widget;
+    any other key in \a event goes to QMainWindow.
+*/
 void VelMainWindow::keyPressEvent(QKeyEvent *event)
 {
     const QKeySequence pressed(event->keyCombination());
@@ -697,6 +844,12 @@ void VelMainWindow::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+/*!
+    \reimp
+
+    Saves what is waiting and the window's position, then accepts \a event
+    only when queryClose() agrees.
+*/
 void VelMainWindow::closeEvent(QCloseEvent *event)
 {
     if (d->closeAcceptedAtOnce) {
@@ -726,6 +879,10 @@ void VelMainWindow::closeEvent(QCloseEvent *event)
     }
 }
 
+/*!
+    Asks whether the window may close; reimplement it to offer saving a
+    modified document. Returns true.
+*/
 bool VelMainWindow::queryClose()
 {
     return true;

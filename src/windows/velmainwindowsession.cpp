@@ -109,6 +109,10 @@ void VelMWSessionManager::commitData(QSessionManager &manager)
 }
 }
 
+/*!
+    Returns whether the session being restored holds a window numbered
+    \a number (from 1).
+*/
 bool VelMainWindow::canBeRestored(int number)
 {
     VelConfig *config = VelConfigGui::sessionConfig();
@@ -119,6 +123,10 @@ bool VelMainWindow::canBeRestored(int number)
     return number >= 1 && number <= windows;
 }
 
+/*!
+    Returns the class name of the window \a number of the restored session,
+    or an empty string.
+*/
 QString VelMainWindow::classNameOfToplevel(int number)
 {
     VelConfig *config = VelConfigGui::sessionConfig();
@@ -132,6 +140,11 @@ QString VelMainWindow::classNameOfToplevel(int number)
     return group.readEntry(QStringLiteral("ClassName"), QString());
 }
 
+/*!
+    Applies the settings of window \a number of the restored session to this
+    window and, with \a show, shows it. Returns false in every case: the
+    result is no success flag.
+*/
 bool VelMainWindow::restore(int number, bool show)
 {
     if (canBeRestored(number)) {
@@ -143,6 +156,12 @@ bool VelMainWindow::restore(int number, bool show)
     return false;
 }
 
+/*!
+    Writes the window's settings and its instance properties for the session
+    as window \a number into \a config.
+
+    \sa saveInstanceProperties()
+*/
 void VelMainWindow::savePropertiesInternal(VelConfig *config, int number)
 {
     const bool oldAutoSaveSize = d->autoSaveSize;
@@ -159,6 +178,13 @@ void VelMainWindow::savePropertiesInternal(VelConfig *config, int number)
     d->autoSaveSize = oldAutoSaveSize;
 }
 
+/*!
+    Reads the window's settings and its instance properties as window
+    \a number from the session configuration \a config; the first window also
+    reads the global properties. Returns true.
+
+    \sa readInstanceProperties()
+*/
 bool VelMainWindow::readPropertiesInternal(VelConfig *config, int number)
 {
     const bool oldDirtyTracking = d->dirtyTrackingOn;
@@ -182,18 +208,37 @@ bool VelMainWindow::readPropertiesInternal(VelConfig *config, int number)
     return true;
 }
 
+/*!
+    Reimplement this to save what the window shows (the open document, say)
+    into \a group when the session is saved. Does nothing.
+
+    \sa readInstanceProperties()
+*/
 void VelMainWindow::saveInstanceProperties(VelConfigGroup &)
 {
 }
 
+/*!
+    Reimplement this to restore from \a group what
+    saveInstanceProperties() saved. Does nothing.
+*/
 void VelMainWindow::readInstanceProperties(const VelConfigGroup &)
 {
 }
 
+/*!
+    Reimplement this to save application-wide data into the session
+    configuration \a sessionConfig; it is called for the first window only.
+    Does nothing.
+*/
 void VelMainWindow::saveGlobalProperties(VelConfig *)
 {
 }
 
+/*!
+    Reimplement this to restore from \a sessionConfig what
+    saveGlobalProperties() saved. Does nothing.
+*/
 void VelMainWindow::readGlobalProperties(VelConfig *)
 {
 }

@@ -35,6 +35,10 @@ public:
     bool syncInProgress = false;
 };
 
+/*!
+    Creates an action with \a text, owned by \a parent, that shows and hides
+    \a toolBar; it starts checked when the toolbar is not hidden.
+*/
 VelToggleToolBarAction::VelToggleToolBarAction(VelToolBar *toolBar, const QString &text, QObject *parent)
     : VelToggleAction(text, parent)
     , d(new VelToggleToolBarActionPrivate)
@@ -56,6 +60,9 @@ VelToggleToolBarAction::VelToggleToolBarAction(VelToolBar *toolBar, const QStrin
     }
 }
 
+/*!
+    Destroys the action; the toolbar stays as it is.
+*/
 VelToggleToolBarAction::~VelToggleToolBarAction()
 {
     if (d->toolBar) {
@@ -63,11 +70,20 @@ VelToggleToolBarAction::~VelToggleToolBarAction()
     }
 }
 
+/*!
+    Returns the toolbar the action controls, or \nullptr once it is gone.
+*/
 VelToolBar *VelToggleToolBarAction::toolBar()
 {
     return d->toolBar;
 }
 
+/*!
+    \reimp
+
+    Checks or unchecks the action when the toolbar (\a watched) is shown or
+    hidden by other means (\a event); the event itself goes on.
+*/
 bool VelToggleToolBarAction::eventFilter(QObject *watched, QEvent *event)
 {
     if (d->syncInProgress || !watched || watched != d->watched) {
@@ -96,6 +112,12 @@ bool VelToggleToolBarAction::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+/*!
+    \reimp
+
+    Shows the toolbar when \a checked, hides it otherwise, and marks the
+    window's settings dirty.
+*/
 void VelToggleToolBarAction::slotToggled(bool checked)
 {
     if (!d->syncInProgress && d->toolBar && checked == d->toolBar->isHidden()) {

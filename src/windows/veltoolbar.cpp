@@ -348,6 +348,12 @@ void VelToolBarPrivate::unwatchActionWidget(QWidget *widget)
     setFilterOnWidgetTree(widget, q, false);
 }
 
+/*!
+    Creates a toolbar in \a parent (added to it when it is a QMainWindow).
+    \a isMainToolBar makes it take the main toolbar's default icon size;
+    with \a applyStoredConfig it applies the appearance stored in the
+    application's configuration at once.
+*/
 VelToolBar::VelToolBar(QWidget *parent, bool isMainToolBar, bool applyStoredConfig)
     : QToolBar(parent)
     , d(new VelToolBarPrivate(this))
@@ -358,6 +364,12 @@ VelToolBar::VelToolBar(QWidget *parent, bool isMainToolBar, bool applyStoredConf
     }
 }
 
+/*!
+    \overload
+
+    Creates a toolbar named \a objectName in \a parent; the one named
+    "mainToolBar" is the main toolbar. \a applyStoredConfig as above.
+*/
 VelToolBar::VelToolBar(const QString &objectName, QWidget *parent, bool applyStoredConfig)
     : QToolBar(parent)
     , d(new VelToolBarPrivate(this))
@@ -369,6 +381,13 @@ VelToolBar::VelToolBar(const QString &objectName, QWidget *parent, bool applySto
     }
 }
 
+/*!
+    \overload
+
+    Creates a toolbar named \a objectName and adds it to \a parent in
+    \a area, with line breaks before and after it when \a lineBreaks is true.
+    \a isMainToolBar and \a applyStoredConfig as above.
+*/
 VelToolBar::VelToolBar(const QString &objectName, QMainWindow *parent, Qt::ToolBarArea area, bool lineBreaks,
                        bool isMainToolBar, bool applyStoredConfig)
     : QToolBar(parent)
@@ -387,27 +406,45 @@ VelToolBar::VelToolBar(const QString &objectName, QMainWindow *parent, Qt::ToolB
     }
 }
 
+/*!
+    Destroys the toolbar.
+*/
 VelToolBar::~VelToolBar()
 {
     delete d->lockAction;
 }
 
+/*!
+    Returns the main window the toolbar belongs to, or \nullptr.
+*/
 VelMainWindow *VelToolBar::mainWindow() const
 {
     return qobject_cast<VelMainWindow *>(parentWidget());
 }
 
+/*!
+    Sets the icon size to \a size pixels square, as the user's choice.
+*/
 void VelToolBar::setIconDimensions(int size)
 {
     QToolBar::setIconSize(QSize(size, size));
     d->setIconSizeAtLevel(size, VelToolBarPrivate::UserLevel);
 }
 
+/*!
+    Returns the desktop's default icon size for this kind of toolbar (main or
+    other).
+*/
 int VelToolBar::iconSizeDefault() const
 {
     return VelIconLoader::global()->currentSize(d->isMain ? VelIconLoader::MainToolbar : VelIconLoader::Toolbar);
 }
 
+/*!
+    Applies the user's icon size and button style stored in \a cg.
+
+    \sa saveSettings()
+*/
 void VelToolBar::applySettings(const VelConfigGroup &cg)
 {
     if (cg.hasKey(QStringLiteral("IconSize"))) {
@@ -420,6 +457,11 @@ void VelToolBar::applySettings(const VelConfigGroup &cg)
     d->applyCurrentSettings();
 }
 
+/*!
+    Writes the icon size and button style into \a cg when they differ from
+    the document's or the desktop's value, and removes them otherwise, so that
+    a later change of the default still applies.
+*/
 void VelToolBar::saveSettings(VelConfigGroup &cg)
 {
     const QString sizeKey = QStringLiteral("IconSize");
@@ -443,16 +485,29 @@ void VelToolBar::saveSettings(VelConfigGroup &cg)
     }
 }
 
+/*!
+    Records that \a client put actions into the toolbar; the toolbar's context
+    menu and the toolbar editor find the client's document through it.
+*/
 void VelToolBar::addOrnelClient(OrnelClient *client)
 {
     d->guiClients.insert(client);
 }
 
+/*!
+    Forgets \a client.
+*/
 void VelToolBar::removeOrnelClient(OrnelClient *client)
 {
     d->guiClients.remove(client);
 }
 
+/*!
+    Takes the title, icon size, button style, position, line break and
+    visibility from the ToolBar \a element of a GUI description document. A
+    state written by saveState() ("tempXml") counts as the user's, a plain
+    document's as the document's level.
+*/
 void VelToolBar::loadState(const QDomElement &element)
 {
     VelMainWindow *window = mainWindow();
@@ -503,6 +558,11 @@ void VelToolBar::loadState(const QDomElement &element)
     d->applyCurrentSettings();
 }
 
+/*!
+    Writes the toolbar's position, visibility and the icon size and button
+    style that differ from the reference into \a element, marked as a saved
+    state, for the next build.
+*/
 void VelToolBar::saveState(QDomElement &element) const
 {
     element.setAttribute(QStringLiteral("tempXml"), QStringLiteral("true"));
@@ -533,21 +593,35 @@ void VelToolBar::saveState(QDomElement &element) const
     }
 }
 
+/*!
+    Returns whether toolbar buttons may be dragged between and onto toolbars
+    in all windows.
+*/
 bool VelToolBar::toolBarsEditable()
 {
     return VelToolBarPrivate::s_toolBarsEditable;
 }
 
+/*!
+    Sets whether toolbar buttons may be dragged, in all windows, to
+    \a editable; the toolbar editor turns it on while it is open.
+*/
 void VelToolBar::setToolBarsEditable(bool editable)
 {
     VelToolBarPrivate::s_toolBarsEditable = editable;
 }
 
+/*!
+    Returns whether the toolbars of all windows are locked in place.
+*/
 bool VelToolBar::toolBarsLocked()
 {
     return VelToolBarPrivate::s_toolBarsLocked;
 }
 
+/*!
+    Locks (\a locked true) or unlocks the toolbars of all windows in place.
+*/
 void VelToolBar::setToolBarsLocked(bool locked)
 {
     if (VelToolBarPrivate::s_toolBarsLocked == locked) {
@@ -565,10 +639,18 @@ void VelToolBar::setToolBarsLocked(bool locked)
     }
 }
 
+/*!
+    Kept for compatibility; does nothing: toolbars follow desktop changes of
+    their own accord.
+*/
 void VelToolBar::emitToolbarStyleChanged()
 {
 }
 
+/*!
+    Keeps the toolbar fixed when it becomes \a movable but the administrator
+    forbids moving toolbars ("movable_toolbars").
+*/
 void VelToolBar::slotMovableChanged(bool movable)
 {
     if (movable && !VelAuthorized::authorize("movable_toolbars")) {
@@ -582,6 +664,12 @@ void VelToolBar::slotAppearanceChanged()
     d->applyCurrentSettings();
 }
 
+/*!
+    \reimp
+
+    Follows the widgets of added and removed actions (\a event) and keeps the
+    separators right.
+*/
 void VelToolBar::actionEvent(QActionEvent *event)
 {
     if (event->type() == QEvent::ActionRemoved) {
@@ -600,6 +688,13 @@ void VelToolBar::actionEvent(QActionEvent *event)
     d->updateSeparatorVisibility();
 }
 
+/*!
+    \reimp
+
+    Watches the toolbar's buttons (\a watched): a right click on a disabled
+    button opens the context menu, and buttons can be dragged while toolbars
+    are editable. \a event goes on to QToolBar otherwise.
+*/
 bool VelToolBar::eventFilter(QObject *watched, QEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(watched);

@@ -65,6 +65,12 @@ void VelToolBarPrivate::removeDropMarker()
     incomingActions.clear();
 }
 
+/*!
+    \reimp
+
+    While toolbars are editable, a left press (\a event) on a button may
+    start dragging it.
+*/
 void VelToolBar::mousePressEvent(QMouseEvent *event)
 {
     if (VelToolBarPrivate::s_toolBarsEditable && event->button() == Qt::LeftButton) {
@@ -78,6 +84,12 @@ void VelToolBar::mousePressEvent(QMouseEvent *event)
     QToolBar::mousePressEvent(event);
 }
 
+/*!
+    \reimp
+
+    Starts dragging the pressed button once the mouse (\a event) has moved
+    far enough.
+*/
 void VelToolBar::mouseMoveEvent(QMouseEvent *event)
 {
     if (!VelToolBarPrivate::s_toolBarsEditable || !d->pressedAction) {
@@ -91,6 +103,11 @@ void VelToolBar::mouseMoveEvent(QMouseEvent *event)
     d->startDrag();
 }
 
+/*!
+    \reimp
+
+    Ends a press (\a event) that did not become a drag.
+*/
 void VelToolBar::mouseReleaseEvent(QMouseEvent *event)
 {
     if (d->pressedAction) {
@@ -101,6 +118,12 @@ void VelToolBar::mouseReleaseEvent(QMouseEvent *event)
     QToolBar::mouseReleaseEvent(event);
 }
 
+/*!
+    \reimp
+
+    Accepts actions dragged from a toolbar or the toolbar editor (\a event)
+    while toolbars are editable, and shows where they would go.
+*/
 void VelToolBar::dragEnterEvent(QDragEnterEvent *event)
 {
     const QString format = HalvoPrivate::toolBarActionListMimeType();
@@ -134,6 +157,11 @@ void VelToolBar::dragEnterEvent(QDragEnterEvent *event)
     QToolBar::dragEnterEvent(event);
 }
 
+/*!
+    \reimp
+
+    Moves the drop marker along with the mouse (\a event).
+*/
 void VelToolBar::dragMoveEvent(QDragMoveEvent *event)
 {
     if (VelToolBarPrivate::s_toolBarsEditable && d->dropMarkerAction) {
@@ -164,12 +192,22 @@ void VelToolBar::dragMoveEvent(QDragMoveEvent *event)
     QToolBar::dragMoveEvent(event);
 }
 
+/*!
+    \reimp
+
+    Takes the drop marker away (\a event).
+*/
 void VelToolBar::dragLeaveEvent(QDragLeaveEvent *event)
 {
     d->removeDropMarker();
     QToolBar::dragLeaveEvent(event);
 }
 
+/*!
+    \reimp
+
+    Inserts the dropped actions (\a event) at the marker.
+*/
 void VelToolBar::dropEvent(QDropEvent *event)
 {
     if (d->dropMarkerAction) {

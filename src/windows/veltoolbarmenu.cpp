@@ -388,6 +388,13 @@ void VelToolBarPrivate::recordButtonPriority(QAction *action)
     OrnelFactory::saveConfigFile(document, fileName, componentName);
 }
 
+/*!
+    \reimp
+
+    Opens the toolbar's context menu (\a event): icon size, text position,
+    lock, the window's toolbar list and the toolbar editor; over a button with
+    a popup menu, that menu's entries come first.
+*/
 void VelToolBar::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!mainWindow()) {
