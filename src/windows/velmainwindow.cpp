@@ -4,6 +4,7 @@
 #include "velmainwindow_p.h"
 
 #include "ornel_debug_p.h"
+#include "quarlfallback_p.h"
 #include "velaboutdata.h"
 #include "veldockresizelistener_p.h"
 #include "velhelpmenu.h"
@@ -206,12 +207,7 @@ void VelMainWindowPrivate::init(VelMainWindow *window)
     HalvoPrivate::VelMWSessionManager::ensureInstance();
     windowList().append(q);
 
-    // Qt names "hicolor" when nobody chose a fallback; it is searched in any
-    // case, and has none of the action icons the library's own theme brings.
-    const QString fallback = QIcon::fallbackThemeName();
-    if (fallback.isEmpty() || fallback == QLatin1String("hicolor")) {
-        QIcon::setFallbackThemeName(QStringLiteral("quarl"));
-    }
+    HalvoPrivate::useQuarlAsFallbackIcons();
 
     VelAboutData aboutData = VelAboutData::applicationData();
     if (aboutData.translators().isEmpty()) {

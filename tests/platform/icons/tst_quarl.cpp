@@ -9,10 +9,13 @@
 #include "velstandardguiitem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 
 namespace
@@ -41,11 +44,21 @@ class tst_Quarl : public QObject
 {
     Q_OBJECT
 
+    QString m_platformTheme;
+    QStringList m_platformPaths;
+
 private Q_SLOTS:
     void initTestCase()
     {
+        m_platformTheme = QIcon::themeName();
+        m_platformPaths = QIcon::themeSearchPaths();
+        // The style looks up icons of its own before any window exists (the
+        // demo's about data takes one): Qt keeps the themes it read then.
+        QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+        // Before any window: the application object made quarl the fallback.
+        QCOMPARE(QIcon::fallbackThemeName(), QStringLiteral("quarl"));
         QStandardPaths::setTestModeEnabled(true);
-        QIcon::setThemeSearchPaths({QStringLiteral(ORNEL_TEST_DATA_DIR "/icons"), QStringLiteral(":/icons")});
+        QIcon::setThemeSearchPaths(QStringList{QStringLiteral(ORNEL_TEST_DATA_DIR "/icons")} + m_platformPaths);
     }
 
     void init()
@@ -134,6 +147,20 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QVERIFY(quarlHas(name));
         QVERIFY(isDrawn(QIcon::fromTheme(name)));
+    }
+
+    void platformThemeFallsBackToQuarl()
+    {
+        // On X11 without a desktop, Qt names "hicolor", which has no action icons.
+        const QStringList testPaths = QIcon::themeSearchPaths();
+        auto restore = qScopeGuard([testPaths] {
+            QIcon::setThemeSearchPaths(testPaths);
+        });
+        QIcon::setThemeSearchPaths(m_platformPaths);
+        QIcon::setThemeName(m_platformTheme);
+        QVERIFY(!m_platformTheme.isEmpty());
+        QVERIFY(isDrawn(QIcon::fromTheme(QStringLiteral("document-new"))));
+        QVERIFY(isDrawn(QIcon::fromTheme(QStringLiteral("edit-paste"))));
     }
 
     void installedThemeStillWins()
