@@ -179,11 +179,20 @@ Restrictions &restrictions()
 
 } // namespace
 
+/*!
+    Returns false when the administrator forbids \a key (such as
+    "movable_toolbars") in the group "Restrictions", true otherwise.
+*/
 bool VelAuthorized::authorize(QAnyStringView key)
 {
     return restrictions().allows(QStringLiteral("Restrictions"), key);
 }
 
+/*!
+    Returns false when the administrator forbids the action or menu named
+    \a action in the group "Action Restrictions", true otherwise. Callers
+    disable and hide a forbidden action, or leave it out.
+*/
 bool VelAuthorized::authorizeAction(QAnyStringView action)
 {
     return restrictions().allows(QStringLiteral("Action Restrictions"), action);

@@ -54,6 +54,26 @@ using namespace HalvoPrivate;
     itself called "General" appears as "[%General]".
 */
 
+/*!
+    \typedef VelConfig::OpenFlags
+
+    A combination of OpenFlag values.
+*/
+
+/*!
+    \enum VelConfig::OpenFlag
+
+    Which files beneath the user's own file a configuration reads.
+
+    \value SimpleConfig The user's file only.
+    \value IncludeGlobals The global settings shared by all applications too.
+    \value CascadeConfig The files of the same name in the system directories
+           too.
+    \value NoCascade The same as IncludeGlobals.
+    \value NoGlobals The same as CascadeConfig.
+    \value FullConfig Everything: the system files and the global settings.
+*/
+
 VelConfigPrivate::VelConfigPrivate(VelConfig *config, const QString &name, VelConfig::OpenFlags flags,
                                    QStandardPaths::StandardLocation type)
     : q(config)
@@ -300,12 +320,21 @@ bool VelConfigPrivate::sync()
     return ok;
 }
 
+/*!
+    Opens the configuration \a fileName (the application's main configuration
+    when empty) in the standard location \a type, reading the files \a mode
+    asks for.
+*/
 VelConfig::VelConfig(const QString &fileName, OpenFlags mode, QStandardPaths::StandardLocation type)
     : d(new VelConfigPrivate(this, fileName, mode, type))
 {
     d->open();
 }
 
+/*!
+    Writes the pending changes and closes the configuration; groups made from
+    it turn invalid.
+*/
 VelConfig::~VelConfig()
 {
     d->anchor->config = nullptr;
@@ -313,46 +342,79 @@ VelConfig::~VelConfig()
         d->sync();
 }
 
+/*!
+    Returns the file name as given, relative to locationType() unless
+    absolute.
+*/
 QString VelConfig::name() const
 {
     return d->fileName;
 }
 
+/*!
+    Returns the path of the user's own file.
+*/
 QString VelConfig::filePath() const
 {
     return d->user->path();
 }
 
+/*!
+    Returns the flags the configuration was opened with.
+*/
 VelConfig::OpenFlags VelConfig::openFlags() const
 {
     return d->openFlags;
 }
 
+/*!
+    Returns the standard location the file name is relative to.
+*/
 QStandardPaths::StandardLocation VelConfig::locationType() const
 {
     return d->locationType;
 }
 
+/*!
+    \reimp
+*/
 QStringList VelConfig::groupList() const
 {
     return d->subgroups(QString());
 }
 
+/*!
+    \reimp
+*/
 bool VelConfig::hasGroup(QAnyStringView name) const
 {
     return d->groupExists(encodeConfigName(name.toString()));
 }
 
+/*!
+    \reimp
+*/
 void VelConfig::deleteGroup(QAnyStringView name, WriteConfigFlags flags)
 {
     d->removeGroup(encodeConfigName(name.toString()), flags);
 }
 
+/*!
+    \reimp
+
+    A new file replaces the old one only once it is complete; on failure the
+    changes stay pending.
+*/
 bool VelConfig::sync()
 {
     return d->sync();
 }
 
+/*!
+    \reimp
+
+    What is in memory goes back to what the files hold.
+*/
 void VelConfig::markAsClean()
 {
     // What is in memory goes back to what the files hold.
@@ -364,11 +426,17 @@ void VelConfig::markAsClean()
     }
 }
 
+/*!
+    \reimp
+*/
 bool VelConfig::isDirty() const
 {
     return d->isDirty();
 }
 
+/*!
+    Drops the changes not written yet and reads the files again.
+*/
 void VelConfig::reparseConfiguration()
 {
     d->volatileEntries.clear();
@@ -386,16 +454,28 @@ static QString applicationBaseName()
     return name;
 }
 
+/*!
+    Returns the file name of the application's main configuration: the
+    application name followed by "rc".
+*/
 QString VelConfig::mainConfigName()
 {
     return applicationBaseName() + QLatin1String("rc");
 }
 
+/*!
+    Returns the file name of the application's state configuration: the
+    application name followed by "staterc".
+*/
 QString VelConfig::stateConfigName()
 {
     return applicationBaseName() + QLatin1String("staterc");
 }
 
+/*!
+    Returns the file name of the global settings shared by all applications,
+    "ornelglobals".
+*/
 QString VelConfig::globalsConfigName()
 {
     return QStringLiteral("ornelglobals");

@@ -42,6 +42,106 @@ using namespace HalvoPrivate;
     effect on disk whatever the Persistent flag says.
 */
 
+/*!
+    \fn template<typename T> void VelConfigGroup::writeEntry(QAnyStringView key, const QList<T> &value, WriteConfigFlags flags)
+
+    \overload
+
+    Stores the list \a value under \a key with the write \a flags.
+*/
+
+/*!
+    \fn template<typename T> void VelConfigGroup::writeEntry(QAnyStringView key, const T &value, WriteConfigFlags flags)
+
+    \overload
+
+    Stores \a value, of any type QVariant holds, under \a key with the write
+    \a flags.
+*/
+
+/*!
+    \fn template<typename A, typename B> void VelConfigGroup::writeEntry(QAnyStringView key, const QStringBuilder<A, B> &value, WriteConfigFlags flags)
+
+    \overload
+
+    Stores the concatenation \a value under \a key with the write \a flags.
+*/
+
+/*!
+    \fn template<std::size_t N> void VelConfigGroup::writeEntry(QAnyStringView key, const char16_t (&value)[N], WriteConfigFlags flags)
+
+    \overload
+
+    Stores the UTF-16 literal \a value under \a key with the write \a flags.
+*/
+
+/*!
+    \fn template<typename T> QList<T> VelConfigGroup::readEntry(QAnyStringView key, const QList<T> &aDefault) const
+
+    \overload
+
+    Returns the list stored under \a key with each item converted to \c T, or
+    \a aDefault when the entry is absent or an item does not convert.
+*/
+
+/*!
+    \fn template<typename T> T VelConfigGroup::readEntry(QAnyStringView key, const T &aDefault) const
+
+    \overload
+
+    Returns the value stored under \a key converted to \c T, or \a aDefault
+    when the entry is absent or does not convert.
+*/
+
+/*!
+    \fn template<typename A, typename B> auto VelConfigGroup::readEntry(QAnyStringView key, const QStringBuilder<A, B> &aDefault) const
+
+    \overload
+
+    Returns the value stored under \a key, or the concatenation \a aDefault.
+*/
+
+/*!
+    \fn template<std::size_t N> QString VelConfigGroup::readEntry(QAnyStringView key, const char16_t (&aDefault)[N]) const
+
+    \overload
+
+    Returns the text stored under \a key, or the UTF-16 literal \a aDefault.
+*/
+
+/*!
+    \fn void VelConfigGroup::swap(VelConfigGroup &other)
+
+    Swaps this group with \a other; this is very fast and never fails.
+*/
+
+/*!
+    \variable VelConfigGroup::Normal
+    \brief VelConfigBase::Normal.
+*/
+
+/*!
+    \variable VelConfigGroup::Global
+    \brief VelConfigBase::Global.
+*/
+
+/*!
+    \variable VelConfigGroup::Persistent
+    \brief VelConfigBase::Persistent.
+*/
+
+/*!
+    \typedef VelConfigGroup::WriteConfigFlags
+
+    The same as VelConfigBase::WriteConfigFlags.
+*/
+
+/*!
+    \typedef VelConfigGroup::WriteConfigFlag
+
+    The same as VelConfigBase::WriteConfigFlag.
+*/
+
 // Writes go to the configuration, not to the group: the members that change
 // the configuration read the private object through constData(), so that
 // writing through a copy of a group does not copy it.
@@ -79,16 +179,26 @@ public:
     }
 };
 
+/*!
+    Creates an invalid group, attached to no configuration.
+*/
 VelConfigGroup::VelConfigGroup()
     : d(new VelConfigGroupPrivate)
 {
 }
 
+/*!
+    Creates the top-level group named \a group of the configuration
+    \a master.
+*/
 VelConfigGroup::VelConfigGroup(VelConfigBase *master, QAnyStringView group)
     : VelConfigGroup(static_cast<const VelConfigBase *>(master), group)
 {
 }
 
+/*!
+    \overload
+*/
 VelConfigGroup::VelConfigGroup(const VelConfigBase *master, QAnyStringView group)
     : d(new VelConfigGroupPrivate)
 {
@@ -97,11 +207,19 @@ VelConfigGroup::VelConfigGroup(const VelConfigBase *master, QAnyStringView group
     d->path = d->name.isEmpty() ? QString() : encodeConfigName(d->name);
 }
 
+/*!
+    \overload
+
+    The group keeps the shared configuration \a master alive.
+*/
 VelConfigGroup::VelConfigGroup(const QExplicitlySharedDataPointer<VelSharedConfig> &master, QAnyStringView group)
     : VelConfigGroup(static_cast<const VelConfigBase *>(master.data()), group)
 {
 }
 
+/*!
+    Creates the subgroup named \a group of \a parent.
+*/
 VelConfigGroup::VelConfigGroup(const VelConfigGroup &parent, QAnyStringView group)
     : d(parent.d)
 {
@@ -109,53 +227,94 @@ VelConfigGroup::VelConfigGroup(const VelConfigGroup &parent, QAnyStringView grou
     d->path = settingsKey(parent.d->path, encodeConfigName(d->name));
 }
 
+/*!
+    Creates a copy of \a other, naming the same group of the same
+    configuration.
+*/
 VelConfigGroup::VelConfigGroup(const VelConfigGroup &other) = default;
+/*!
+    Makes this group name the same group as \a other.
+*/
 VelConfigGroup &VelConfigGroup::operator=(const VelConfigGroup &other) = default;
+/*!
+    Destroys the handle; the entries stay.
+*/
 VelConfigGroup::~VelConfigGroup() = default;
 
+/*!
+    Returns whether the group is attached to a configuration that is still
+    alive.
+*/
 bool VelConfigGroup::isValid() const
 {
     return d->config();
 }
 
+/*!
+    Returns the group's own name, without its parents'.
+*/
 QString VelConfigGroup::name() const
 {
     return d->name;
 }
 
+/*!
+    Returns whether the group holds entries or subgroups.
+*/
 bool VelConfigGroup::exists() const
 {
     const VelConfigPrivate *c = d->config();
     return c && c->groupExists(d->path);
 }
 
+/*!
+    Returns the configuration the group belongs to, or \nullptr for an
+    invalid group.
+*/
 VelConfig *VelConfigGroup::config()
 {
     const VelConfigGroupPrivate *self = d.constData();
     return self->config() ? self->anchor->config : nullptr;
 }
 
+/*!
+    \overload
+*/
 const VelConfig *VelConfigGroup::config() const
 {
     return d->config() ? d->anchor->config : nullptr;
 }
 
+/*!
+    Writes the configuration's pending changes and returns whether they
+    reached the disk.
+*/
 bool VelConfigGroup::sync()
 {
     VelConfigPrivate *c = d.constData()->writableConfig("sync");
     return c && c->sync();
 }
 
+/*!
+    Returns the subgroup \a name, whether it exists or not.
+*/
 VelConfigGroup VelConfigGroup::group(QAnyStringView name)
 {
     return VelConfigGroup(*this, name);
 }
 
+/*!
+    \overload
+*/
 const VelConfigGroup VelConfigGroup::group(QAnyStringView name) const
 {
     return VelConfigGroup(*this, name);
 }
 
+/*!
+    Returns the group this one is a subgroup of; an invalid group for a
+    top-level group.
+*/
 VelConfigGroup VelConfigGroup::parent() const
 {
     VelConfigGroup result(*this);
@@ -170,17 +329,27 @@ VelConfigGroup VelConfigGroup::parent() const
     return result;
 }
 
+/*!
+    Returns the names of the subgroups that hold entries or subgroups.
+*/
 QStringList VelConfigGroup::groupList() const
 {
     const VelConfigPrivate *c = d->config();
     return c ? c->subgroups(d->path) : QStringList();
 }
 
+/*!
+    Returns whether the subgroup \a name exists.
+*/
 bool VelConfigGroup::hasGroup(QAnyStringView name) const
 {
     return group(name).exists();
 }
 
+/*!
+    Removes the group's entries and subgroups from the file that \a flags
+    select.
+*/
 void VelConfigGroup::deleteGroup(WriteConfigFlags flags)
 {
     const VelConfigGroupPrivate *self = d.constData();
@@ -188,12 +357,18 @@ void VelConfigGroup::deleteGroup(WriteConfigFlags flags)
         c->removeGroup(self->path, flags);
 }
 
+/*!
+    Returns the keys of the group's entries.
+*/
 QStringList VelConfigGroup::keyList() const
 {
     const VelConfigPrivate *c = d->config();
     return c ? c->keys(d->path) : QStringList();
 }
 
+/*!
+    Returns the group's entries as text, by key.
+*/
 QMap<QString, QString> VelConfigGroup::entryMap() const
 {
     QMap<QString, QString> map;
@@ -203,12 +378,21 @@ QMap<QString, QString> VelConfigGroup::entryMap() const
     return map;
 }
 
+/*!
+    Returns whether the group has an entry \a key, in any of the files read.
+*/
 bool VelConfigGroup::hasKey(QAnyStringView key) const
 {
     const VelConfigPrivate *c = d->config();
     return c && c->lookup(d->path, encodeConfigName(key.toString()));
 }
 
+/*!
+    Returns whether a file beneath the user's own (a system file or the global
+    settings) has an entry \a key.
+
+    \sa revertToDefault()
+*/
 bool VelConfigGroup::hasDefault(QAnyStringView key) const
 {
     const VelConfigPrivate *c = d->config();
@@ -324,16 +508,27 @@ bool VelConfigGroup::readConvertedList(QAnyStringView key, QMetaType type, QVari
     return true;
 }
 
+/*!
+    Returns the text stored under \a key, or \a aDefault (UTF-8).
+*/
 QString VelConfigGroup::readEntry(QAnyStringView key, const char *aDefault) const
 {
     return readEntry(key, QString::fromUtf8(aDefault));
 }
 
+/*!
+    \overload
+*/
 QString VelConfigGroup::readEntry(QAnyStringView key, const QString &aDefault) const
 {
     return readConverted(key, QVariant(aDefault)).toString();
 }
 
+/*!
+    \overload
+
+    Returns the list stored under \a key, or \a aDefault.
+*/
 QStringList VelConfigGroup::readEntry(QAnyStringView key, const QStringList &aDefault) const
 {
     QVariantList stored;
@@ -345,11 +540,21 @@ QStringList VelConfigGroup::readEntry(QAnyStringView key, const QStringList &aDe
     return result;
 }
 
+/*!
+    \overload
+
+    Returns the value stored under \a key converted to the type of
+    \a aDefault, or \a aDefault; with an invalid default, the stored value as
+    it is.
+*/
 QVariant VelConfigGroup::readEntry(QAnyStringView key, const QVariant &aDefault) const
 {
     return readConverted(key, aDefault);
 }
 
+/*!
+    \overload
+*/
 QVariantList VelConfigGroup::readEntry(QAnyStringView key, const QVariantList &aDefault) const
 {
     QVariantList stored;
@@ -397,6 +602,11 @@ bool repairText(QVariant &value)
 }
 } // namespace
 
+/*!
+    Stores \a value under \a key, where the write \a flags say. A text that
+    holds a lone UTF-16 surrogate, which a file cannot hold, is stored with
+    U+FFFD in its place and a warning.
+*/
 void VelConfigGroup::writeEntry(QAnyStringView key, const QVariant &value, WriteConfigFlags flags)
 {
     const VelConfigGroupPrivate *self = d.constData();
@@ -410,26 +620,44 @@ void VelConfigGroup::writeEntry(QAnyStringView key, const QVariant &value, Write
     c->write(self->path, encodeConfigName(key.toString()), stored, flags);
 }
 
+/*!
+    \overload
+*/
 void VelConfigGroup::writeEntry(QAnyStringView key, const QString &value, WriteConfigFlags flags)
 {
     writeEntry(key, QVariant(value), flags);
 }
 
+/*!
+    \overload
+
+    The text \a value is UTF-8.
+*/
 void VelConfigGroup::writeEntry(QAnyStringView key, const char *value, WriteConfigFlags flags)
 {
     writeEntry(key, QVariant(QString::fromUtf8(value)), flags);
 }
 
+/*!
+    \overload
+*/
 void VelConfigGroup::writeEntry(QAnyStringView key, const QStringList &value, WriteConfigFlags flags)
 {
     writeEntry(key, QVariant(value), flags);
 }
 
+/*!
+    \overload
+*/
 void VelConfigGroup::writeEntry(QAnyStringView key, const QVariantList &value, WriteConfigFlags flags)
 {
     writeEntry(key, QVariant(value), flags);
 }
 
+/*!
+    Removes the entry \a key from the file that \a flags select, so that a
+    default beneath it applies again.
+*/
 void VelConfigGroup::deleteEntry(QAnyStringView key, WriteConfigFlags flags)
 {
     const VelConfigGroupPrivate *self = d.constData();
@@ -437,11 +665,19 @@ void VelConfigGroup::deleteEntry(QAnyStringView key, WriteConfigFlags flags)
         c->remove(self->path, encodeConfigName(key.toString()), flags);
 }
 
+/*!
+    Drops the user's value of \a key so that the default applies again; the
+    same as deleteEntry() with \a flags.
+*/
 void VelConfigGroup::revertToDefault(QAnyStringView key, WriteConfigFlags flags)
 {
     deleteEntry(key, flags);
 }
 
+/*!
+    Moves the entries of \a keys that are present into the group \a other,
+    written with \a flags; keys absent here are left alone there.
+*/
 void VelConfigGroup::moveValuesTo(const QStringList &keys, VelConfigGroup &other, WriteConfigFlags flags)
 {
     const VelConfigGroupPrivate *self = d.constData();

@@ -41,6 +41,11 @@ QString safePart(QString text)
 
 } // namespace
 
+/*!
+    Returns the configuration of the current session: the one set last with
+    setSessionConfig(), or at start-up the restored session's. \nullptr when
+    there is none. The library owns it.
+*/
 VelConfig *VelConfigGui::sessionConfig()
 {
     // A plain QCoreApplication has no session to restore.
@@ -50,6 +55,10 @@ VelConfig *VelConfigGui::sessionConfig()
     return sessionHolder().get();
 }
 
+/*!
+    Makes the configuration private to the session \a id and \a key, as the
+    session manager names them, the current session configuration.
+*/
 void VelConfigGui::setSessionConfig(const QString &id, const QString &key)
 {
     const QString name = QLatin1String("session/") + safePart(QCoreApplication::applicationName())
@@ -65,11 +74,18 @@ void VelConfigGui::setSessionConfig(const QString &id, const QString &key)
     holder = std::make_unique<VelConfig>(name, VelConfig::SimpleConfig);
 }
 
+/*!
+    Returns whether there is a session configuration.
+*/
 bool VelConfigGui::hasSessionConfig()
 {
     return sessionConfig() != nullptr;
 }
 
+/*!
+    Returns the file name of the session configuration, relative to
+    QStandardPaths::GenericConfigLocation; empty without a session.
+*/
 QString VelConfigGui::sessionConfigName()
 {
     const VelConfig *config = sessionConfig();

@@ -15,6 +15,13 @@
     layout do not mix with the user's settings.
 */
 
+/*!
+    \typedef VelSharedConfig::Ptr
+
+    The counted handle to a shared configuration; the configuration closes
+    when the last handle and the last group made from it are gone.
+*/
+
 namespace
 {
 struct OpenKey {
@@ -53,6 +60,9 @@ VelSharedConfig::VelSharedConfig(const QString &fileName, OpenFlags mode, QStand
     openConfigs().insert(keyOf(this), this);
 }
 
+/*!
+    Writes the pending changes and closes the configuration.
+*/
 VelSharedConfig::~VelSharedConfig()
 {
     const auto it = openConfigs().constFind(keyOf(this));
@@ -60,6 +70,12 @@ VelSharedConfig::~VelSharedConfig()
         openConfigs().erase(it);
 }
 
+/*!
+    Returns the shared configuration of \a fileName (the application's main
+    configuration when empty) in the location \a type, opened with \a mode;
+    everyone who asks for the same file, flags and location while it is open
+    gets the same object.
+*/
 VelSharedConfig::Ptr VelSharedConfig::openConfig(const QString &fileName, OpenFlags mode, QStandardPaths::StandardLocation type)
 {
     const QString name = fileName.isEmpty() ? VelConfig::mainConfigName() : fileName;
@@ -68,6 +84,11 @@ VelSharedConfig::Ptr VelSharedConfig::openConfig(const QString &fileName, OpenFl
     return Ptr(new VelSharedConfig(name, mode, type));
 }
 
+/*!
+    Returns the application's state configuration (or \a fileName, when
+    given) in the generic data location, where windows keep their geometry
+    and layout.
+*/
 VelSharedConfig::Ptr VelSharedConfig::openStateConfig(const QString &fileName)
 {
     return openConfig(fileName.isEmpty() ? VelConfig::stateConfigName() : fileName, SimpleConfig,

@@ -101,6 +101,10 @@ QPoint reachablePosition(const QRect &geometry, int titleBarHeight)
 
 } // namespace
 
+/*!
+    Writes the size of \a window, and whether it is maximized, into \a config
+    with the write flags \a options, for the current arrangement of screens.
+*/
 void VelWindowConfig::saveWindowSize(const QWindow *window, VelConfigGroup &config, VelConfigGroup::WriteConfigFlags options)
 {
     if (!window)
@@ -113,12 +117,20 @@ void VelWindowConfig::saveWindowSize(const QWindow *window, VelConfigGroup &conf
     }
 }
 
+/*!
+    Returns whether \a config holds a size for the current arrangement of
+    screens; \a window is not used.
+*/
 bool VelWindowConfig::hasSavedWindowSize(const QWindow *window, const VelConfigGroup &config)
 {
     Q_UNUSED(window)
     return config.hasKey(key("Width")) || config.hasKey(key("Window-Maximized"));
 }
 
+/*!
+    Gives \a window the size stored in \a config for the current arrangement
+    of screens, no larger than its screen, and maximizes it again when it was.
+*/
 void VelWindowConfig::restoreWindowSize(QWindow *window, const VelConfigGroup &config)
 {
     if (!window)
@@ -140,6 +152,10 @@ void VelWindowConfig::restoreWindowSize(QWindow *window, const VelConfigGroup &c
         window->setWindowStates(window->windowStates() | Qt::WindowMaximized);
 }
 
+/*!
+    Writes the position of \a window into \a config with the write flags
+    \a options, for the current arrangement of screens.
+*/
 void VelWindowConfig::saveWindowPosition(const QWindow *window, VelConfigGroup &config, VelConfigGroup::WriteConfigFlags options)
 {
     if (!window)
@@ -149,6 +165,10 @@ void VelWindowConfig::saveWindowPosition(const QWindow *window, VelConfigGroup &
     config.writeEntry(key("YPosition"), position.y(), options);
 }
 
+/*!
+    Moves \a window to the position stored in \a config, pulled back onto a
+    screen when its title bar would be out of reach.
+*/
 void VelWindowConfig::restoreWindowPosition(QWindow *window, const VelConfigGroup &config)
 {
     if (!window)
