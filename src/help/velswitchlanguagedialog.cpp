@@ -53,13 +53,27 @@ void showChangedMessage(QWidget *parent, const QString &caption)
 
 QString languageOverrideFilePath()
 {
-    const QString directory = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QDir().mkpath(directory);
-    return directory + QLatin1String("/vellanguageoverridesrc");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QLatin1String("/vellanguageoverridesrc");
 }
 
+/*!
+    \fn void HalvoPrivate::setApplicationSpecificLanguage(const QByteArray &languages)
+    \inmodule Ornel
+
+    Stores \a languages, language codes joined by ":" with the most
+    preferred first ("de:fr"), as this application's interface languages
+    from its next start on; an empty value removes them, so the desktop's
+    languages apply again. All applications keep theirs in one file,
+    "vellanguageoverridesrc" in the generic configuration location, under
+    the group "Language" and the program's name.
+
+    \sa initializeLanguages()
+*/
 void setApplicationSpecificLanguage(const QByteArray &languages)
 {
+    // only writing needs the folder: every application reads the file at start-up
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     QSettings settings(languageOverrideFilePath(), QSettings::IniFormat);
     settings.beginGroup(languageGroup());
     if (languages.isEmpty()) {
@@ -76,6 +90,16 @@ QByteArray applicationSpecificLanguage(const QByteArray &defaultValue)
     return settings.value(qAppName(), defaultValue).toByteArray();
 }
 
+/*!
+    \fn void HalvoPrivate::initializeLanguages()
+    \inmodule Ornel
+
+    Puts the languages stored with setApplicationSpecificLanguage() in
+    front of the LANGUAGE environment variable and has Qt read the system
+    locale again. The library registers it with qAddPreRoutine() when it is
+    loaded, so it runs while the application object is constructed, before
+    anything is translated; applications need not call it.
+*/
 void initializeLanguages()
 {
     const QByteArray languages = applicationSpecificLanguage();

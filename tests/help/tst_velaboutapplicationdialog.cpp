@@ -383,6 +383,45 @@ private Q_SLOTS:
         QCOMPARE(server.requested.count(QStringLiteral("/picture.png")), 1);
     }
 
+    void picturesAreDrawnBesideTheirPeople()
+    {
+        HelpTest::PictureServer server;
+        QVERIFY(server.listen());
+        VelAboutData data = editorData();
+        data.addAuthor(QStringLiteral("Pic"), QString(), QString(), QString(),
+                       server.url(QStringLiteral("/picture.png")));
+        data.addAuthor(QStringLiteral("Missing"), QString(), QString(), QString(),
+                       server.url(QStringLiteral("/missing.png")));
+        VelAboutApplicationDialog dialog(data);
+        dialog.resize(500, 500);
+        dialog.show();
+        auto *page = tabPage(dialog, QStringLiteral("Authors"));
+        dialog.findChild<QTabWidget *>()->setCurrentWidget(page);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *view = page->findChild<QListView *>();
+        auto *model = qobject_cast<VelAboutApplicationPersonModel *>(view->model());
+        auto hasBlueLeftOf = [view](int row, int width) {
+            const QRect item = view->visualRect(view->model()->index(row, 0));
+            const QImage image = view->viewport()->grab().toImage();
+            for (int y = item.top(); y <= item.bottom(); ++y) {
+                for (int x = 0; x < width; ++x) {
+                    if (image.pixelColor(x, y) == QColor(Qt::blue)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        QVERIFY(!hasBlueLeftOf(0, 60));
+        page->findChild<QCheckBox *>()->setChecked(true);
+        QTRY_VERIFY(model->hasAvatarPixmaps());
+        QTRY_VERIFY(hasBlueLeftOf(0, 60));
+        QVERIFY(!hasBlueLeftOf(1, 60));
+        // the labels moved right of the picture column
+        auto *delegate = qobject_cast<VelWidgetItemDelegate *>(view->itemDelegate());
+        QTRY_VERIFY(delegate->itemWidgets(view->model()->index(0, 0)).constFirst()->x() >= 50);
+    }
+
     void noServerMeansNoPictures()
     {
         HelpTest::PictureServer server;

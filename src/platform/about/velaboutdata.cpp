@@ -58,20 +58,32 @@ struct LicenseInfo {
     const char *spdx;
     const char *shortName;
     const char *fullName;
+    const char *url; // where the full text is published
 };
 
 // The short names double as keywords, next to the SPDX identifiers.
+// clang-format off
 constexpr LicenseInfo licenseTable[] = {
-    {VelAboutLicense::GPL_V2, "GPL-2.0", "GPL v2", "GNU General Public License Version 2"},
-    {VelAboutLicense::LGPL_V2, "LGPL-2.0", "LGPL v2", "GNU Lesser General Public License Version 2"},
-    {VelAboutLicense::BSD_2_Clause, "BSD-2-Clause", "BSD License", "BSD License"},
-    {VelAboutLicense::Artistic, "Artistic-1.0", "Artistic License", "Artistic License"},
-    {VelAboutLicense::GPL_V3, "GPL-3.0", "GPL v3", "GNU General Public License Version 3"},
-    {VelAboutLicense::LGPL_V3, "LGPL-3.0", "LGPL v3", "GNU Lesser General Public License Version 3"},
-    {VelAboutLicense::LGPL_V2_1, "LGPL-2.1", "LGPL v2.1", "GNU Lesser General Public License Version 2.1"},
-    {VelAboutLicense::MIT, "MIT", "MIT License", "MIT License"},
-    {VelAboutLicense::BSD_3_Clause, "BSD-3-Clause", "BSD License", "BSD 3-Clause License"},
+    {VelAboutLicense::GPL_V2, "GPL-2.0", "GPL v2", "GNU General Public License Version 2",
+     "https://www.gnu.org/licenses/old-licenses/gpl-2.0.html"},
+    {VelAboutLicense::LGPL_V2, "LGPL-2.0", "LGPL v2", "GNU Lesser General Public License Version 2",
+     "https://www.gnu.org/licenses/old-licenses/lgpl-2.0.html"},
+    {VelAboutLicense::BSD_2_Clause, "BSD-2-Clause", "BSD License", "BSD License",
+     "https://opensource.org/licenses/BSD-2-Clause"},
+    {VelAboutLicense::Artistic, "Artistic-1.0", "Artistic License", "Artistic License",
+     "https://opensource.org/licenses/Artistic-1.0"},
+    {VelAboutLicense::GPL_V3, "GPL-3.0", "GPL v3", "GNU General Public License Version 3",
+     "https://www.gnu.org/licenses/gpl-3.0.html"},
+    {VelAboutLicense::LGPL_V3, "LGPL-3.0", "LGPL v3", "GNU Lesser General Public License Version 3",
+     "https://www.gnu.org/licenses/lgpl-3.0.html"},
+    {VelAboutLicense::LGPL_V2_1, "LGPL-2.1", "LGPL v2.1", "GNU Lesser General Public License Version 2.1",
+     "https://www.gnu.org/licenses/old-licenses/lgpl-2.1.html"},
+    {VelAboutLicense::MIT, "MIT", "MIT License", "MIT License",
+     "https://opensource.org/licenses/MIT"},
+    {VelAboutLicense::BSD_3_Clause, "BSD-3-Clause", "BSD License", "BSD 3-Clause License",
+     "https://opensource.org/licenses/BSD-3-Clause"},
 };
+// clang-format on
 
 const LicenseInfo *infoFor(VelAboutLicense::LicenseKey key)
 {
@@ -159,10 +171,23 @@ QString VelAboutLicense::text() const
                                             "Please check the documentation or the source for any\n"
                                             "licensing terms.\n").toString();
     default:
-        return veli18ndc("ornel6", "@info", "This program is distributed under the terms of the %1.")
+        return veli18ndc("ornel6", "@info",
+                         "This program is distributed under the terms of the %1.\n\n"
+                         "The full text of the licence is published at %2.")
             .subs(name(FullName))
+            .subs(url())
             .toString();
     }
+}
+
+/*!
+    Returns the address where the full text of a known licence is
+    published; empty for custom and unknown licences.
+*/
+QString VelAboutLicense::url() const
+{
+    const LicenseInfo *info = infoFor(d->key);
+    return info ? QString::fromLatin1(info->url) : QString();
 }
 
 VelAboutLicense VelAboutLicense::byKeyword(const QString &keyword)

@@ -75,6 +75,7 @@ public:
     QString name(NameFormat format) const;
     QString spdx() const;
     QString text() const;
+    QString url() const;
 
     // A custom licence: its text, or the file holding it.
     static VelAboutLicense custom(const QString &text);

@@ -135,6 +135,11 @@ void tst_VelAboutData::licencesAreFoundByKeyword()
     QCOMPARE(license.key(), key);
     QVERIFY(!license.name(VelAboutLicense::FullName).isEmpty());
     QVERIFY(!license.text().isEmpty());
+    // a known licence points to its full text
+    QCOMPARE(license.url().isEmpty(), key == VelAboutLicense::Unknown);
+    if (key != VelAboutLicense::Unknown) {
+        QVERIFY(license.text().contains(license.url()));
+    }
 }
 
 void tst_VelAboutData::licenceListStartsUnknownAndGrows()
