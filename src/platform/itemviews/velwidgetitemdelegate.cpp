@@ -40,7 +40,11 @@ public:
     void collect(const QModelIndex &parent, QList<QModelIndex> &out) const;
 
     VelWidgetItemDelegate *q;
-    QPointer<QAbstractItemView> view;
+    // The view is watched as a QObject: a delegate that is its child is
+    // destroyed while the view is no QAbstractItemView any more.
+    QAbstractItemView *liveView() const { return viewGuard ? view : nullptr; }
+    QAbstractItemView *view = nullptr;
+    QPointer<QObject> viewGuard;
     // apart from the view: while the view is destroyed its viewport goes first
     QPointer<QWidget> viewport;
     QPointer<QAbstractItemModel> model;
@@ -52,7 +56,7 @@ public:
 
 void VelWidgetItemDelegatePrivate::watchModel()
 {
-    if (view && model == view->model()) {
+    if (liveView() && model == view->model()) {
         return;
     }
     for (const QMetaObject::Connection &connection : std::as_const(modelConnections)) {
@@ -60,7 +64,7 @@ void VelWidgetItemDelegatePrivate::watchModel()
     }
     modelConnections.clear();
     dropAllWidgets();
-    model = view ? view->model() : nullptr;
+    model = liveView() ? view->model() : nullptr;
     if (!model) {
         return;
     }
@@ -119,7 +123,7 @@ void VelWidgetItemDelegatePrivate::collect(const QModelIndex &parent, QList<QMod
 void VelWidgetItemDelegatePrivate::layoutNow()
 {
     layoutTimer.stop();
-    if (!view || !viewport || layingOut) {
+    if (!liveView() || !viewport || layingOut) {
         return;
     }
     watchModel();
@@ -196,6 +200,7 @@ VelWidgetItemDelegate::VelWidgetItemDelegate(QAbstractItemView *itemView, QObjec
     , d(new VelWidgetItemDelegatePrivate(this))
 {
     d->view = itemView;
+    d->viewGuard = itemView;
     d->viewport = itemView ? itemView->viewport() : nullptr;
     d->layoutTimer.setSingleShot(true);
     d->layoutTimer.setInterval(0);
@@ -228,8 +233,8 @@ VelWidgetItemDelegate::~VelWidgetItemDelegate()
     if (d->viewport) {
         d->viewport->removeEventFilter(this);
     }
-    if (d->view) {
-        d->view->removeEventFilter(this);
+    if (d->viewGuard) {
+        d->viewGuard->removeEventFilter(this);
     }
     d->dropAllWidgets();
 }
@@ -239,7 +244,7 @@ VelWidgetItemDelegate::~VelWidgetItemDelegate()
 */
 QAbstractItemView *VelWidgetItemDelegate::itemView() const
 {
-    return d->view;
+    return d->liveView();
 }
 
 /*!
@@ -265,7 +270,7 @@ QList<QWidget *> VelWidgetItemDelegate::itemWidgets(const QModelIndex &index) co
 */
 bool VelWidgetItemDelegate::eventFilter(QObject *watched, QEvent *event)
 {
-    if (d->view && (watched == d->view || watched == d->viewport)) {
+    if (d->viewGuard && (watched == d->viewGuard || watched == d->viewport)) {
         switch (event->type()) {
         case QEvent::Paint:
             // the view lays its items out lazily; when it paints, their
