@@ -9,10 +9,7 @@
 namespace HalvoPrivate
 {
 
-namespace
-{
-// Both models check indexes alike; an empty result means "no data".
-bool isUsableIndex(const QModelIndex &index, qsizetype count)
+bool isUsableProfileIndex(const QModelIndex &index, qsizetype count)
 {
     if (!index.isValid()) {
         qCWarning(ORNEL_LOG) << "ERROR: invalid index";
@@ -25,18 +22,15 @@ bool isUsableIndex(const QModelIndex &index, qsizetype count)
     return true;
 }
 
-Qt::ItemFlags itemFlags(const QModelIndex &index)
+namespace
 {
-    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
-}
-
 // Enough to tell a reply that left data behind from one that never will.
 constexpr int avatarReadWaitMs = 1000;
 } // namespace
 
 VelAboutApplicationComponentModel::VelAboutApplicationComponentModel(const QList<VelAboutComponent> &components,
                                                                      QObject *parent)
-    : QAbstractListModel(parent)
+    : VelAboutApplicationProfileModel<VelAboutApplicationComponentProfile>(parent)
 {
     for (const VelAboutComponent &component : components) {
         m_profiles.append({component.name(), component.description(), component.version(), component.webAddress(),
@@ -44,32 +38,8 @@ VelAboutApplicationComponentModel::VelAboutApplicationComponentModel(const QList
     }
 }
 
-int VelAboutApplicationComponentModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_profiles.size());
-}
-
-int VelAboutApplicationComponentModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 1;
-}
-
-QVariant VelAboutApplicationComponentModel::data(const QModelIndex &index, int role) const
-{
-    if (!isUsableIndex(index, m_profiles.size()) || role != Qt::DisplayRole) {
-        return QVariant();
-    }
-    return QVariant::fromValue(m_profiles.at(index.row()));
-}
-
-Qt::ItemFlags VelAboutApplicationComponentModel::flags(const QModelIndex &index) const
-{
-    return itemFlags(index);
-}
-
 VelAboutApplicationPersonModel::VelAboutApplicationPersonModel(const QList<VelAboutPerson> &people, QObject *parent)
-    : QAbstractListModel(parent)
-    , m_people(people)
+    : VelAboutApplicationProfileModel<VelAboutApplicationPersonProfile>(parent)
     , m_manager(new QNetworkAccessManager(this))
 {
     m_manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -93,29 +63,6 @@ VelAboutApplicationPersonModel::~VelAboutApplicationPersonModel()
         reply->disconnect(this);
         reply->abort();
     }
-}
-
-int VelAboutApplicationPersonModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_profiles.size());
-}
-
-int VelAboutApplicationPersonModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 1;
-}
-
-QVariant VelAboutApplicationPersonModel::data(const QModelIndex &index, int role) const
-{
-    if (!isUsableIndex(index, m_profiles.size()) || role != Qt::DisplayRole) {
-        return QVariant();
-    }
-    return QVariant::fromValue(m_profiles.at(index.row()));
-}
-
-Qt::ItemFlags VelAboutApplicationPersonModel::flags(const QModelIndex &index) const
-{
-    return itemFlags(index);
 }
 
 void VelAboutApplicationPersonModel::setShowRemoteAvatars(bool show)

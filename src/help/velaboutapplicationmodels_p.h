@@ -32,26 +32,60 @@ struct VelAboutApplicationPersonProfile {
     QPixmap avatar; // null until fetched
 };
 
+}
+
+Q_DECLARE_METATYPE(HalvoPrivate::VelAboutApplicationComponentProfile)
+Q_DECLARE_METATYPE(HalvoPrivate::VelAboutApplicationPersonProfile)
+
+namespace HalvoPrivate
+{
+
+// A bad index is logged and gives no data.
+ORNEL_TESTS_EXPORT bool isUsableProfileIndex(const QModelIndex &index, qsizetype count);
+
+// What both lists share: one profile per row, handed out whole for the
+// display role.
+template<typename Profile>
+class VelAboutApplicationProfileModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_profiles.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 1; }
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
+    {
+        if (!isUsableProfileIndex(index, m_profiles.size()) || role != Qt::DisplayRole) {
+            return QVariant();
+        }
+        return QVariant::fromValue(m_profiles.at(index.row()));
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+protected:
+    QList<Profile> m_profiles;
+};
+
 // The components of an about page, one row each.
-class ORNEL_TESTS_EXPORT VelAboutApplicationComponentModel : public QAbstractListModel
+class ORNEL_TESTS_EXPORT VelAboutApplicationComponentModel
+    : public VelAboutApplicationProfileModel<VelAboutApplicationComponentProfile>
 {
     Q_OBJECT
 
 public:
     explicit VelAboutApplicationComponentModel(const QList<VelAboutComponent> &components, QObject *parent = nullptr);
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-
-private:
-    QList<VelAboutApplicationComponentProfile> m_profiles;
 };
 
 // The people of an about page, one row each; fetches their pictures while
 // showRemoteAvatars is on.
-class ORNEL_TESTS_EXPORT VelAboutApplicationPersonModel : public QAbstractListModel
+class ORNEL_TESTS_EXPORT VelAboutApplicationPersonModel
+    : public VelAboutApplicationProfileModel<VelAboutApplicationPersonProfile>
 {
     Q_OBJECT
     Q_PROPERTY(bool hasAnyAvatars READ hasAnyAvatars NOTIFY hasAnyAvatarsChanged)
@@ -60,11 +94,6 @@ class ORNEL_TESTS_EXPORT VelAboutApplicationPersonModel : public QAbstractListMo
 public:
     explicit VelAboutApplicationPersonModel(const QList<VelAboutPerson> &people, QObject *parent = nullptr);
     ~VelAboutApplicationPersonModel() override;
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     bool hasAnyAvatars() const { return m_hasAnyAvatars; }
     bool showRemoteAvatars() const { return m_showRemoteAvatars; }
@@ -84,8 +113,6 @@ private Q_SLOTS:
 private:
     void fetchOrAbortAvatars();
 
-    QList<VelAboutPerson> m_people;
-    QList<VelAboutApplicationPersonProfile> m_profiles;
     QList<QNetworkReply *> m_runningReplies;
     QNetworkAccessManager *m_manager = nullptr;
     bool m_hasAnyAvatars = false;
@@ -94,8 +121,5 @@ private:
 };
 
 } // namespace HalvoPrivate
-
-Q_DECLARE_METATYPE(HalvoPrivate::VelAboutApplicationComponentProfile)
-Q_DECLARE_METATYPE(HalvoPrivate::VelAboutApplicationPersonProfile)
 
 #endif

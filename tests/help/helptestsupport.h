@@ -9,12 +9,24 @@
 #include <QHash>
 #include <QImage>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
 
 namespace HelpTest
 {
+// The titles of the dialog's tabs, in order.
+inline QStringList tabTitles(const QWidget &dialog)
+{
+    QStringList titles;
+    const auto *tabs = dialog.findChild<QTabWidget *>();
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        titles << tabs->tabText(i);
+    }
+    return titles;
+}
+
 // While alive, every link the library opens lands in urls instead of a browser.
 class UrlCatcher : public QObject
 {

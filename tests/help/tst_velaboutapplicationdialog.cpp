@@ -21,19 +21,10 @@
 #include <QTextBrowser>
 
 using namespace HalvoPrivate;
+using HelpTest::tabTitles;
 
 namespace
 {
-QStringList tabTitles(const QWidget &dialog)
-{
-    QStringList titles;
-    const auto *tabs = dialog.findChild<QTabWidget *>();
-    for (int i = 0; tabs && i < tabs->count(); ++i) {
-        titles << tabs->tabText(i);
-    }
-    return titles;
-}
-
 QWidget *tabPage(const QWidget &dialog, const QString &title)
 {
     const auto *tabs = dialog.findChild<QTabWidget *>();

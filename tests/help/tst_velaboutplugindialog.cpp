@@ -4,6 +4,8 @@
 #include "velpluginmetadata.h"
 #include "veltitlewidget.h"
 
+#include "helptestsupport.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -13,6 +15,7 @@
 #include <QTest>
 
 using namespace HalvoPrivate;
+using HelpTest::tabTitles;
 
 namespace
 {
@@ -20,17 +23,7 @@ VelPluginMetaData plugin(const QByteArray &json)
 {
     return VelPluginMetaData(QJsonDocument::fromJson(json).object(), QStringLiteral("/plugins/spell.so"));
 }
-
-QStringList tabTitles(const QWidget &dialog)
-{
-    QStringList titles;
-    const auto *tabs = dialog.findChild<QTabWidget *>();
-    for (int i = 0; tabs && i < tabs->count(); ++i) {
-        titles << tabs->tabText(i);
-    }
-    return titles;
-}
-}
+} // namespace
 
 class tst_VelAboutPluginDialog : public QObject
 {
