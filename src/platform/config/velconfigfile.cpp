@@ -30,6 +30,7 @@
 #include <QSettings>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -182,7 +183,14 @@ FileState inspect(const QString &path)
     if (known != badFiles.cend() && known->size == info.size() && known->modified == info.lastModified())
         return FileState::Damaged;
     const QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() == QSettings::FormatError) {
+    // A key with an empty step ("[A/]", "=value") is listed by QSettings but
+    // cannot be read or written under its name: a rewrite would lose it.
+    const QStringList keys = settings.allKeys();
+    const bool unreachable = std::any_of(keys.cbegin(), keys.cend(), [](const QString &key) {
+        return key.isEmpty() || key.startsWith(QLatin1Char('/')) || key.endsWith(QLatin1Char('/'))
+            || key.contains(QLatin1String("//"));
+    });
+    if (settings.status() == QSettings::FormatError || unreachable) {
         badFiles.insert(path, Version{info.size(), info.lastModified()});
         return FileState::Damaged;
     }

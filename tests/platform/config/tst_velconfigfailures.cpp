@@ -97,6 +97,8 @@ void tst_VelConfigFailures::damagedFileIsReadAsEmptyAndKeptAsideOnWrite_data()
     QTest::newRow("not UTF-8") << QStringLiteral("config-not-utf8.ini");
     // The open quote would swallow the two entries after it.
     QTest::newRow("unterminated quote") << QStringLiteral("config-unterminated-quote.ini");
+    // Entries QSettings lists but cannot read or write under their names.
+    QTest::newRow("empty key") << QStringLiteral("config-empty-key.ini");
 }
 
 void tst_VelConfigFailures::damagedFileIsReadAsEmptyAndKeptAsideOnWrite()
