@@ -1,6 +1,15 @@
+// Catalogs are gettext's compiled .mo files, found where gettext keeps them
+// (<locale dir>/<language>/LC_MESSAGES/<domain>.mo), but read by
+// MessageCatalog rather than by the C library: its reader trusts the file
+// (a damaged catalog crashed it, a plural formula dividing by zero too), it
+// opens whatever the path names (a named pipe blocked start-up) and it
+// joins LANGUAGE's codes into paths unchecked.
+
 #include "vellocalizedstring_p.h"
+#include "velmessagecatalog_p.h"
 
 #include "ornel_debug_p.h"
+#include "ornel_paths_p.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +19,7 @@
 
 #include <clocale>
 #include <cstring>
-#include <libintl.h>
+#include <memory>
 
 namespace HalvoPrivate
 {
@@ -26,8 +35,9 @@ struct State {
     // LANGUAGE named at least one language.
     bool languageRequested = false;
     QStringList languages;
-    // Domain -> directory its catalogs were bound to; empty when none was found.
-    QHash<QByteArray, QString> boundDirectories;
+    // (domain, language code) -> the catalog read for it; null when there
+    // is none or it could not be used.
+    QHash<QPair<QByteArray, QString>, std::shared_ptr<const MessageCatalog>> catalogs;
 };
 
 Q_GLOBAL_STATIC(State, s_state)
@@ -35,25 +45,6 @@ Q_GLOBAL_STATIC(State, s_state)
 bool isPlainCLocale(const char *name)
 {
     return !name || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
-}
-
-// glibc ignores LANGUAGE altogether while the messages locale is "C" or
-// "POSIX", which is what a process started without LANG (a test run, a
-// minimal container, a service) has even after QCoreApplication's
-// setlocale(LC_ALL, ""). LANGUAGE is how the user (and the per-application
-// language override) asks for a language, so it must win: move
-// LC_MESSAGES to C.UTF-8, which keeps C's behaviour in every other respect
-// and is built into glibc, so it always exists. Checked before every
-// look-up, because a later setlocale(LC_ALL, "") (an application object
-// made after the first translation) puts "C" back.
-void prepareMessagesLocale(const State &state)
-{
-    if (!state.languageRequested || !isPlainCLocale(std::setlocale(LC_MESSAGES, nullptr))) {
-        return;
-    }
-    if (!std::setlocale(LC_MESSAGES, "C.UTF-8") && !std::setlocale(LC_MESSAGES, "en_US.UTF-8")) {
-        qCWarning(ORNEL_LOG) << "No usable messages locale; LANGUAGE is ignored and texts stay in English";
-    }
 }
 
 // The caller holds the state's mutex.
@@ -64,8 +55,16 @@ const QStringList &readLanguages(State &state)
     }
     state.languagesRead = true;
     const QString language = QString::fromLocal8Bit(qgetenv("LANGUAGE"));
-    state.languages = language.split(u':', Qt::SkipEmptyParts);
-    state.languageRequested = !state.languages.isEmpty();
+    const QStringList codes = language.split(u':', Qt::SkipEmptyParts);
+    for (const QString &code : codes) {
+        // A code becomes a folder name; one that could lead elsewhere is no language.
+        if (!isSafePathPart(code) || code.contains(u'/') || code.contains(u'\\') || code.startsWith(u'.')) {
+            qCWarning(ORNEL_LOG) << "Ignoring the language" << code << "in LANGUAGE: it is no language code";
+            continue;
+        }
+        state.languages.append(code);
+    }
+    state.languageRequested = !codes.isEmpty();
     if (!state.languageRequested) {
         // A process that never set its locale from the environment (no
         // application object yet) still gets the language LANG or LC_* name.
@@ -121,14 +120,15 @@ QString catalogPath(const QString &directory, const QString &language, const QBy
         + QLatin1String(".mo");
 }
 
-// The directory holding the domain's catalog for one language code, or an
-// empty string.
-QString catalogDirectory(const QString &code, const QByteArray &domain, const QStringList &directories)
+// The path of the domain's catalog for one language code, most specific
+// variant first, or an empty string.
+QString catalogFile(const QString &code, const QByteArray &domain, const QStringList &directories)
 {
     for (const QString &variant : codeVariants(code)) {
         for (const QString &directory : directories) {
-            if (QFileInfo::exists(catalogPath(directory, variant, domain))) {
-                return directory;
+            const QString path = catalogPath(directory, variant, domain);
+            if (QFileInfo::exists(path)) {
+                return path;
             }
         }
     }
@@ -136,29 +136,25 @@ QString catalogDirectory(const QString &code, const QByteArray &domain, const QS
 }
 
 // The caller holds the state's mutex.
-const QString &bindDomain(State &state, const QByteArray &domain)
+const MessageCatalog *catalogFor(State &state, const QByteArray &domain, const QString &code)
 {
-    auto it = state.boundDirectories.constFind(domain);
-    if (it != state.boundDirectories.constEnd()) {
-        return *it;
-    }
-    // gettext reads one directory per domain: take the one holding the
-    // catalog of the most preferred language that has any. English without
-    // a catalog of its own ends the search, or gettext would go on to the
-    // next language and the user who put English first would get German.
-    QString found;
-    const QStringList directories = localeDirectories();
-    for (const QString &code : readLanguages(state)) {
-        found = catalogDirectory(code, domain, directories);
-        if (!found.isEmpty() || isSourceLanguage(code)) {
-            break;
+    const QPair<QByteArray, QString> key(domain, code);
+    auto it = state.catalogs.constFind(key);
+    if (it == state.catalogs.cend()) {
+        std::shared_ptr<const MessageCatalog> catalog;
+        const QString path = catalogFile(code, domain, localeDirectories());
+        if (!path.isEmpty()) {
+            QString error;
+            if (auto loaded = MessageCatalog::load(path, &error)) {
+                catalog = std::make_shared<const MessageCatalog>(std::move(*loaded));
+            } else {
+                qCWarning(ORNEL_LOG).noquote() << "Cannot use the translation catalog" << path << "-" << error
+                                               << "- showing these texts untranslated";
+            }
         }
+        it = state.catalogs.insert(key, catalog);
     }
-    if (!found.isEmpty()) {
-        bindtextdomain(domain.constData(), QFile::encodeName(found).constData());
-        bind_textdomain_codeset(domain.constData(), "UTF-8");
-    }
-    return *state.boundDirectories.insert(domain, found);
+    return it->get();
 }
 
 } // namespace
@@ -205,7 +201,7 @@ QSet<QString> availableLanguages(const QByteArray &domain)
 
 bool hasCatalog(const QByteArray &domain, const QString &language)
 {
-    if (domain.isEmpty() || language.isEmpty() || language.contains(u'/')) {
+    if (domain.isEmpty() || !isSafePathPart(language) || language.contains(u'/')) {
         return false;
     }
     const QStringList directories = localeDirectories();
@@ -225,26 +221,22 @@ QString translate(const QByteArray &domain, const QByteArray &context, const QBy
     }
     State &state = *s_state;
     QMutexLocker locker(&state.mutex);
-    if (bindDomain(state, domain).isEmpty()) {
-        return QString();
-    }
-    prepareMessagesLocale(state);
     // Contexts use gettext's own convention (that of pgettext and msgctxt):
     // the context and the text joined by EOT form the key.
     const QByteArray key = context.isEmpty() ? text : context + '\004' + text;
-    const char *result = nullptr;
-    if (plural.isEmpty()) {
-        result = dcgettext(domain.constData(), key.constData(), LC_MESSAGES);
-        if (result == key.constData()) {
-            return QString();
-        }
-    } else {
-        result = dcngettext(domain.constData(), key.constData(), plural.constData(), number, LC_MESSAGES);
-        if (result == key.constData() || result == plural.constData()) {
-            return QString();
+    // The languages in the order asked for, each falling back to the next for
+    // a message it lacks. English without a catalog of its own ends the
+    // search: the user who put English first wants the texts as they are.
+    for (const QString &code : readLanguages(state)) {
+        if (const MessageCatalog *catalog = catalogFor(state, domain, code)) {
+            if (auto translated = catalog->translate(key, !plural.isEmpty(), number)) {
+                return *translated;
+            }
+        } else if (isSourceLanguage(code)) {
+            break;
         }
     }
-    return QString::fromUtf8(result);
+    return QString();
 }
 
 } // namespace Catalog

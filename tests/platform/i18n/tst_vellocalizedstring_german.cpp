@@ -150,11 +150,10 @@ void tst_VelLocalizedStringGerman::nullDomainMeansApplicationCatalog()
 void tst_VelLocalizedStringGerman::languagesComeFromLanguageVariable()
 {
     QCOMPARE(HalvoPrivate::Catalog::languages(), QStringList({QStringLiteral("zz"), QStringLiteral("de_AT")}));
-    // Without LANG the messages locale was "C", in which gettext would not
-    // have looked at LANGUAGE.
-    const char *locale = std::setlocale(LC_MESSAGES, nullptr);
-    QVERIFY(locale);
-    QVERIFY(qstrcmp(locale, "C") != 0);
+    // Without LANG the messages locale is "C", in which the C library's
+    // gettext would not look at LANGUAGE; the catalogs are read all the same.
+    std::setlocale(LC_MESSAGES, "C");
+    QCOMPARE(veli18nd(testDomain, "Toolbar").toString(), QStringLiteral("Werkzeugleiste"));
 }
 
 QTEST_MAIN(tst_VelLocalizedStringGerman)
