@@ -84,7 +84,10 @@ VelBugReport::VelBugReport(const VelAboutData &aboutData, QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     const QString bugAddress = aboutData.bugAddress();
-    d->destination = bugAddress == HalvoPrivate::communityAddress(HalvoPrivate::CommunityAddress::BugSubmission)
+    // without an address of its own the report goes to the community's
+    // tracker: an empty address would open nothing
+    d->destination = bugAddress.isEmpty()
+            || bugAddress == HalvoPrivate::communityAddress(HalvoPrivate::CommunityAddress::BugSubmission)
         ? VelBugReportPrivate::BugsHalvoOrg
         : VelBugReportPrivate::CustomUrl;
 

@@ -262,7 +262,9 @@ VelSwitchLanguageDialog::VelSwitchLanguageDialog(QWidget *parent)
 
     const QStringList languages = currentApplicationLanguages();
     if (languages.isEmpty()) {
-        d->addLanguageButton(QLocale().name(), true);
+        // "C" names no language; English is what its texts are
+        const QString system = QLocale().name();
+        d->addLanguageButton(system == QLatin1String("C") ? QStringLiteral("en_US") : system, true);
     } else {
         for (int i = 0; i < languages.size(); ++i) {
             d->addLanguageButton(languages.at(i), i == 0);

@@ -106,6 +106,13 @@ private Q_SLOTS:
         QCOMPARE(report.result(), int(QDialog::Accepted));
     }
 
+    void withoutABugAddressTheCommunityTrackerIsUsed()
+    {
+        VelBugReport report(data(QStringLiteral("editor"), QStringLiteral("1.2"), QString()));
+        QCOMPARE(labelText(report, QStringLiteral("versionLabel")), QStringLiteral("1.2"));
+        QCOMPARE(QUrlQuery(submit(report)).queryItemValue(QStringLiteral("product")), QStringLiteral("editor"));
+    }
+
     void aTrackerWithAPathKeepsIt()
     {
         TrackerSetting tracker(QStringLiteral("https://tracker.example.org/halvo"));

@@ -186,6 +186,10 @@ private Q_SLOTS:
         QCOMPARE(buttons.constFirst()->current(), QStringLiteral("sv_SE"));
         QVERIFY(buttons.constFirst()->contains(QStringLiteral("de")));
         QVERIFY(removeButtons(dialog).isEmpty());
+
+        QLocale::setDefault(QLocale::c());
+        VelSwitchLanguageDialog plain;
+        QCOMPARE(plain.chosenLanguages(), QStringList{QStringLiteral("en_US")});
     }
 
     void okWithoutChangesWritesNothing()
