@@ -130,13 +130,28 @@ public:
     out as its source text with its placeholders filled.
 */
 
+/*!
+    \fn void VelLocalizedString::swap(VelLocalizedString &other)
+
+    Swaps this message with \a other; this is very fast and never fails.
+*/
+
+/*!
+    Creates an empty message; toString() gives an empty string.
+*/
 VelLocalizedString::VelLocalizedString()
     : d(new VelLocalizedStringPrivate)
 {
 }
 
+/*!
+    Creates a copy of \a other.
+*/
 VelLocalizedString::VelLocalizedString(const VelLocalizedString &other) = default;
 
+/*!
+    Creates a copy of \a other, which stays usable.
+*/
 // Leaves other as it was, so that a moved-from message stays usable; a copy
 // costs no more than a move here.
 VelLocalizedString::VelLocalizedString(VelLocalizedString &&other) noexcept
@@ -144,16 +159,28 @@ VelLocalizedString::VelLocalizedString(VelLocalizedString &&other) noexcept
 {
 }
 
+/*!
+    Makes this message a copy of \a other.
+*/
 VelLocalizedString &VelLocalizedString::operator=(const VelLocalizedString &other) = default;
 
+/*!
+    Makes this message \a other's, which gets this one's.
+*/
 VelLocalizedString &VelLocalizedString::operator=(VelLocalizedString &&other) noexcept
 {
     swap(other);
     return *this;
 }
 
+/*!
+    Destroys the message.
+*/
 VelLocalizedString::~VelLocalizedString() = default;
 
+/*!
+    Returns whether the message has no text.
+*/
 bool VelLocalizedString::isEmpty() const
 {
     return d->text.isEmpty();
@@ -202,26 +229,42 @@ QString VelLocalizedString::untranslatedText() const
     return QString::fromUtf8(d->text);
 }
 
+/*!
+    Returns the message's translation domain; empty for the application's own
+    catalog.
+*/
 QByteArray VelLocalizedString::domain() const
 {
     return d->domain;
 }
 
+/*!
+    Returns the message's context, or an empty array.
+*/
 QByteArray VelLocalizedString::context() const
 {
     return d->context;
 }
 
+/*!
+    Returns the source text, the singular of a plural message.
+*/
 QByteArray VelLocalizedString::text() const
 {
     return d->text;
 }
 
+/*!
+    Returns the plural source text, or an empty array.
+*/
 QByteArray VelLocalizedString::pluralText() const
 {
     return d->plural;
 }
 
+/*!
+    Returns whether the message has a plural form.
+*/
 bool VelLocalizedString::isPlural() const
 {
     return !d->plural.isEmpty();
@@ -250,41 +293,74 @@ VelLocalizedString VelLocalizedString::subs(int a, int fieldWidth, int base, QCh
     return d->withInteger(*this, a, fieldWidth, base, fillChar);
 }
 
+/*!
+    \overload
+*/
 VelLocalizedString VelLocalizedString::subs(uint a, int fieldWidth, int base, QChar fillChar) const
 {
     return d->withInteger(*this, a, fieldWidth, base, fillChar);
 }
 
+/*!
+    \overload
+*/
 VelLocalizedString VelLocalizedString::subs(long a, int fieldWidth, int base, QChar fillChar) const
 {
     return d->withInteger(*this, a, fieldWidth, base, fillChar);
 }
 
+/*!
+    \overload
+*/
 VelLocalizedString VelLocalizedString::subs(ulong a, int fieldWidth, int base, QChar fillChar) const
 {
     return d->withInteger(*this, a, fieldWidth, base, fillChar);
 }
 
+/*!
+    \overload
+*/
 VelLocalizedString VelLocalizedString::subs(qlonglong a, int fieldWidth, int base, QChar fillChar) const
 {
     return d->withInteger(*this, a, fieldWidth, base, fillChar);
 }
 
+/*!
+    \overload
+*/
 VelLocalizedString VelLocalizedString::subs(qulonglong a, int fieldWidth, int base, QChar fillChar) const
 {
     return d->withInteger(*this, a, fieldWidth, base, fillChar);
 }
 
+/*!
+    \overload
+
+    Fills the next placeholder with \a a, written in \a format with
+    \a precision as QString::number() does.
+*/
 VelLocalizedString VelLocalizedString::subs(double a, char format, int precision) const
 {
     return d->withArgument(*this, formatted(QString::number(a, format, precision)));
 }
 
+/*!
+    \overload
+
+    Fills the next placeholder with the character \a a, padded to
+    \a fieldWidth with \a fillChar.
+*/
 VelLocalizedString VelLocalizedString::subs(QChar a, int fieldWidth, QChar fillChar) const
 {
     return d->withArgument(*this, formatted(QStringLiteral("%1").arg(a, fieldWidth, fillChar)));
 }
 
+/*!
+    \overload
+
+    Fills the next placeholder with the text \a a, padded to \a fieldWidth
+    with \a fillChar.
+*/
 VelLocalizedString VelLocalizedString::subs(const QString &a, int fieldWidth, QChar fillChar) const
 {
     return d->withArgument(*this, formatted(QStringLiteral("%1").arg(a, fieldWidth, fillChar)));
@@ -359,6 +435,11 @@ QByteArray VelLocalizedString::applicationDomain()
     return QCoreApplication::applicationName().toUtf8();
 }
 
+/*!
+    Makes \a domain the application's own translation domain.
+
+    \sa applicationDomain()
+*/
 void VelLocalizedString::setApplicationDomain(const QByteArray &domain)
 {
     ApplicationDomain &state = *s_applicationDomain;
@@ -390,6 +471,9 @@ QSet<QString> VelLocalizedString::availableApplicationTranslations()
     return languages;
 }
 
+/*!
+    Returns the languages for which a catalog of \a domain is installed.
+*/
 QSet<QString> VelLocalizedString::availableDomainTranslations(const QByteArray &domain)
 {
     return HalvoPrivate::Catalog::availableLanguages(domain);

@@ -17,6 +17,110 @@
     default shortcuts of its standard shortcut.
 */
 
+/*!
+    \enum VelStandardAction::StandardAction
+
+    The kinds of standard action, each described by its menu text.
+
+    \value ActionNone No standard action.
+    \value New Create new document
+    \value Open Open an existing document
+    \value OpenRecent Open Recent
+    \value Save Save document
+    \value SaveAs Save As...
+    \value Revert Revert
+    \value Close Close
+    \value Print Print...
+    \value PrintPreview Print Preview
+    \value Mail Mail...
+    \value Quit Quit application
+    \value Undo Undo last action
+    \value Redo Redo last undone action
+    \value Cut Cut
+    \value Copy Copy
+    \value Paste Paste
+    \value SelectAll Select All
+    \value Deselect Deselect
+    \value Find Find...
+    \value FindNext Find Next
+    \value FindPrev Find Previous
+    \value Replace Replace...
+    \value ActualSize Zoom to Actual Size
+    \value FitToPage Fit to Page
+    \value FitToWidth Fit to Page Width
+    \value FitToHeight Fit to Page Height
+    \value ZoomIn Zoom In
+    \value ZoomOut Zoom Out
+    \value Zoom Zoom...
+    \value Redisplay Refresh
+    \value Up Up
+    \value Back Back
+    \value Forward Forward
+    \value Home Home
+    \value Prior Previous Page
+    \value Next Next Page
+    \value Goto Go To...
+    \value GotoPage Go to Page...
+    \value GotoLine Go to Line...
+    \value FirstPage First Page
+    \value LastPage Last Page
+    \value DocumentBack Back
+    \value DocumentForward Forward
+    \value AddBookmark Add Bookmark
+    \value EditBookmarks Edit Bookmarks...
+    \value Spelling Spelling...
+    \value ShowMenubar Show Menubar
+    \value ShowToolbar Show Toolbar
+    \value ShowStatusbar Show Statusbar
+    \value KeyBindings Configure Keyboard Shortcuts...
+    \value Preferences Preferences
+    \value ConfigureToolbars Configure Toolbars...
+    \value HelpContents HelpContents
+    \value WhatsThis What's This?
+    \value ReportBug Report Bug...
+    \value AboutApp AboutApp
+    \value AboutHalvo About Halvo
+    \value Help Help
+    \value SaveOptions Save Settings
+    \value ConfigureNotifications Configure Notifications...
+    \value SwitchApplicationLanguage Configure Language...
+    \value Clear Clear
+    \value SaveAll Save All
+    \value CloseAll Close All
+    \value Donate Donate
+    \value RevertAll Revert All
+    \value FullScreen Full Screen Mode
+    \value DeleteFile Delete
+    \value RenameFile Rename...
+    \value MoveToTrash Move to Trash
+    \value GameNew New
+    \value GameLoad Load...
+    \value GameLoadRecent Load Recent
+    \value GameRestart Restart Game
+    \value GameSave Save
+    \value GameSaveAs Save As...
+    \value GameEnd End Game
+    \value GamePause Pause
+    \value GameHighscores Show High Scores
+    \value GameClearHighscores Clear High Scores
+    \value GameStatistics Show Statistics
+    \value GameClearStatistics Clear Statistics
+    \value GamePrint Print...
+    \value GamePrintPreview Print Preview
+    \value GameQuit Quit
+    \value MoveRepeat Repeat
+    \value MoveUndo Undo
+    \value MoveRedo Redo
+    \value MoveRoll Roll Dice
+    \value MoveEndTurn End Turn
+    \value MoveHint Hint
+    \value MoveDemo Demo
+    \value MoveSolve Solve
+    \value GameDifficulty Difficulty
+    \value ConfigureCardDecks Configure Carddecks...
+    \value ConfigureHighscores Configure High Scores...
+*/
+
 namespace
 {
 using namespace VelStandardAction;
@@ -413,6 +517,15 @@ QAction::MenuRole menuRole(StandardAction id)
 
 namespace VelStandardAction
 {
+/*!
+    Creates the standard action of kind \a id with the QObject \a parent and
+    returns it; \nullptr for an unknown kind. The action gets its standard
+    name, text, icon, status tip, What's This text and menu role, and the
+    shortcuts of its standard shortcut as default shortcuts. Its \c
+    triggered(bool) signal goes to \a member of \a receiver when both are
+    given. When \a parent is a VelActionCollection, the action is added to it
+    under its standard name.
+*/
 QAction *create(StandardAction id, const QObject *receiver, const char *member, QObject *parent)
 {
     const ActionInfo *entry = info(id);
@@ -456,12 +569,19 @@ QAction *create(StandardAction id, const QObject *receiver, const char *member, 
     return action;
 }
 
+/*!
+    Returns the standard name of \a id, such as "file_new", under which
+    documents place the action; empty for an unknown kind.
+*/
 QString name(StandardAction id)
 {
     const ActionInfo *entry = info(id);
     return entry ? QString::fromLatin1(entry->name) : QString();
 }
 
+/*!
+    Returns the kind whose standard name is \a actionName, or ActionNone.
+*/
 StandardAction fromName(const QString &actionName)
 {
     for (const ActionInfo &entry : actionTable()) {
@@ -472,6 +592,9 @@ StandardAction fromName(const QString &actionName)
     return ActionNone;
 }
 
+/*!
+    Returns every kind of standard action.
+*/
 QList<StandardAction> actionIds()
 {
     QList<StandardAction> ids;
@@ -482,11 +605,25 @@ QList<StandardAction> actionIds()
     return ids;
 }
 
+/*!
+    Returns the standard shortcut whose key sequences the action of kind
+    \a id takes, or VelStandardShortcut::AccelNone.
+*/
 VelStandardShortcut::StandardShortcut shortcutForActionId(StandardAction id)
 {
     const ActionInfo *entry = info(id);
     return entry ? entry->shortcut : SC::AccelNone;
 }
+
+/*!
+    \fn template<typename Receiver, typename Func, std::enable_if_t<!std::is_convertible_v<Func, const char *>, int> = 0> QAction *VelStandardAction::create(StandardAction id, const Receiver *receiver, Func slot, QObject *parent)
+
+    \overload
+
+    Creates the standard action of kind \a id with \a parent, its
+    triggered() signal connected to \a slot of \a receiver (a member
+    function or a functor).
+*/
 
 #define ORNEL_STANDARD_ACTION(function, kind) \
     QAction *function(const QObject *receiver, const char *member, QObject *parent) \
@@ -494,51 +631,235 @@ VelStandardShortcut::StandardShortcut shortcutForActionId(StandardAction id)
         return create(kind, receiver, member, parent); \
     }
 
+/*!
+    \fn QAction *VelStandardAction::openNew(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(New, \a receiver, \a member, \a parent): the "Create new document" action.
+*/
 ORNEL_STANDARD_ACTION(openNew, New)
+/*!
+    \fn QAction *VelStandardAction::open(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Open, \a receiver, \a member, \a parent): the "Open an existing document" action.
+*/
 ORNEL_STANDARD_ACTION(open, Open)
+/*!
+    \fn QAction *VelStandardAction::openRecent(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(OpenRecent, \a receiver, \a member, \a parent): the "Open Recent" action.
+*/
 ORNEL_STANDARD_ACTION(openRecent, OpenRecent)
+/*!
+    \fn QAction *VelStandardAction::save(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Save, \a receiver, \a member, \a parent): the "Save document" action.
+*/
 ORNEL_STANDARD_ACTION(save, Save)
+/*!
+    \fn QAction *VelStandardAction::saveAs(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(SaveAs, \a receiver, \a member, \a parent): the "Save As..." action.
+*/
 ORNEL_STANDARD_ACTION(saveAs, SaveAs)
+/*!
+    \fn QAction *VelStandardAction::revert(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Revert, \a receiver, \a member, \a parent): the "Revert" action.
+*/
 ORNEL_STANDARD_ACTION(revert, Revert)
+/*!
+    \fn QAction *VelStandardAction::close(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Close, \a receiver, \a member, \a parent): the "Close" action.
+*/
 ORNEL_STANDARD_ACTION(close, Close)
+/*!
+    \fn QAction *VelStandardAction::print(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Print, \a receiver, \a member, \a parent): the "Print..." action.
+*/
 ORNEL_STANDARD_ACTION(print, Print)
+/*!
+    \fn QAction *VelStandardAction::printPreview(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(PrintPreview, \a receiver, \a member, \a parent): the "Print Preview" action.
+*/
 ORNEL_STANDARD_ACTION(printPreview, PrintPreview)
+/*!
+    \fn QAction *VelStandardAction::mail(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Mail, \a receiver, \a member, \a parent): the "Mail..." action.
+*/
 ORNEL_STANDARD_ACTION(mail, Mail)
+/*!
+    \fn QAction *VelStandardAction::quit(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Quit, \a receiver, \a member, \a parent): the "Quit application" action.
+*/
 ORNEL_STANDARD_ACTION(quit, Quit)
+/*!
+    \fn QAction *VelStandardAction::undo(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Undo, \a receiver, \a member, \a parent): the "Undo last action" action.
+*/
 ORNEL_STANDARD_ACTION(undo, Undo)
+/*!
+    \fn QAction *VelStandardAction::redo(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Redo, \a receiver, \a member, \a parent): the "Redo last undone action" action.
+*/
 ORNEL_STANDARD_ACTION(redo, Redo)
+/*!
+    \fn QAction *VelStandardAction::cut(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Cut, \a receiver, \a member, \a parent): the "Cut" action.
+*/
 ORNEL_STANDARD_ACTION(cut, Cut)
+/*!
+    \fn QAction *VelStandardAction::copy(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Copy, \a receiver, \a member, \a parent): the "Copy" action.
+*/
 ORNEL_STANDARD_ACTION(copy, Copy)
+/*!
+    \fn QAction *VelStandardAction::paste(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Paste, \a receiver, \a member, \a parent): the "Paste" action.
+*/
 ORNEL_STANDARD_ACTION(paste, Paste)
+/*!
+    \fn QAction *VelStandardAction::clear(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Clear, \a receiver, \a member, \a parent): the "Clear" action.
+*/
 ORNEL_STANDARD_ACTION(clear, Clear)
+/*!
+    \fn QAction *VelStandardAction::selectAll(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(SelectAll, \a receiver, \a member, \a parent): the "Select All" action.
+*/
 ORNEL_STANDARD_ACTION(selectAll, SelectAll)
+/*!
+    \fn QAction *VelStandardAction::deselect(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Deselect, \a receiver, \a member, \a parent): the "Deselect" action.
+*/
 ORNEL_STANDARD_ACTION(deselect, Deselect)
+/*!
+    \fn QAction *VelStandardAction::find(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Find, \a receiver, \a member, \a parent): the "Find..." action.
+*/
 ORNEL_STANDARD_ACTION(find, Find)
+/*!
+    \fn QAction *VelStandardAction::findNext(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(FindNext, \a receiver, \a member, \a parent): the "Find Next" action.
+*/
 ORNEL_STANDARD_ACTION(findNext, FindNext)
+/*!
+    \fn QAction *VelStandardAction::findPrev(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(FindPrev, \a receiver, \a member, \a parent): the "Find Previous" action.
+*/
 ORNEL_STANDARD_ACTION(findPrev, FindPrev)
+/*!
+    \fn QAction *VelStandardAction::replace(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Replace, \a receiver, \a member, \a parent): the "Replace..." action.
+*/
 ORNEL_STANDARD_ACTION(replace, Replace)
+/*!
+    \fn QAction *VelStandardAction::zoomIn(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(ZoomIn, \a receiver, \a member, \a parent): the "Zoom In" action.
+*/
 ORNEL_STANDARD_ACTION(zoomIn, ZoomIn)
+/*!
+    \fn QAction *VelStandardAction::zoomOut(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(ZoomOut, \a receiver, \a member, \a parent): the "Zoom Out" action.
+*/
 ORNEL_STANDARD_ACTION(zoomOut, ZoomOut)
+/*!
+    \fn QAction *VelStandardAction::home(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Home, \a receiver, \a member, \a parent): the "Home" action.
+*/
 ORNEL_STANDARD_ACTION(home, Home)
+/*!
+    \fn QAction *VelStandardAction::back(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Back, \a receiver, \a member, \a parent): the "Back" action.
+*/
 ORNEL_STANDARD_ACTION(back, Back)
+/*!
+    \fn QAction *VelStandardAction::forward(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Forward, \a receiver, \a member, \a parent): the "Forward" action.
+*/
 ORNEL_STANDARD_ACTION(forward, Forward)
+/*!
+    \fn QAction *VelStandardAction::fullScreen(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(FullScreen, \a receiver, \a member, \a parent): the "Full Screen Mode" action.
+*/
 ORNEL_STANDARD_ACTION(fullScreen, FullScreen)
+/*!
+    \fn QAction *VelStandardAction::showMenubar(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(ShowMenubar, \a receiver, \a member, \a parent): the "Show Menubar" action.
+*/
 ORNEL_STANDARD_ACTION(showMenubar, ShowMenubar)
+/*!
+    \fn QAction *VelStandardAction::showToolbar(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(ShowToolbar, \a receiver, \a member, \a parent): the "Show Toolbar" action.
+*/
 ORNEL_STANDARD_ACTION(showToolbar, ShowToolbar)
+/*!
+    \fn QAction *VelStandardAction::showStatusbar(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(ShowStatusbar, \a receiver, \a member, \a parent): the "Show Statusbar" action.
+*/
 ORNEL_STANDARD_ACTION(showStatusbar, ShowStatusbar)
+/*!
+    \fn QAction *VelStandardAction::keyBindings(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(KeyBindings, \a receiver, \a member, \a parent): the "Configure Keyboard Shortcuts..." action.
+*/
 ORNEL_STANDARD_ACTION(keyBindings, KeyBindings)
+/*!
+    \fn QAction *VelStandardAction::preferences(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Preferences, \a receiver, \a member, \a parent): the "Preferences" action.
+*/
 ORNEL_STANDARD_ACTION(preferences, Preferences)
+/*!
+    \fn QAction *VelStandardAction::configureToolbars(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(ConfigureToolbars, \a receiver, \a member, \a parent): the "Configure Toolbars..." action.
+*/
 ORNEL_STANDARD_ACTION(configureToolbars, ConfigureToolbars)
+/*!
+    \fn QAction *VelStandardAction::configureNotifications(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(ConfigureNotifications, \a receiver, \a member, \a parent): the "Configure Notifications..." action.
+*/
 ORNEL_STANDARD_ACTION(configureNotifications, ConfigureNotifications)
+/*!
+    \fn QAction *VelStandardAction::switchApplicationLanguage(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(SwitchApplicationLanguage, \a receiver, \a member, \a parent): the "Configure Language..." action.
+*/
 ORNEL_STANDARD_ACTION(switchApplicationLanguage, SwitchApplicationLanguage)
+/*!
+    \fn QAction *VelStandardAction::helpContents(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(HelpContents, \a receiver, \a member, \a parent): the "HelpContents" action.
+*/
 ORNEL_STANDARD_ACTION(helpContents, HelpContents)
+/*!
+    \fn QAction *VelStandardAction::whatsThis(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(WhatsThis, \a receiver, \a member, \a parent): the "What's This?" action.
+*/
 ORNEL_STANDARD_ACTION(whatsThis, WhatsThis)
+/*!
+    \fn QAction *VelStandardAction::reportBug(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(ReportBug, \a receiver, \a member, \a parent): the "Report Bug..." action.
+*/
 ORNEL_STANDARD_ACTION(reportBug, ReportBug)
+/*!
+    \fn QAction *VelStandardAction::aboutApp(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(AboutApp, \a receiver, \a member, \a parent): the "AboutApp" action.
+*/
 ORNEL_STANDARD_ACTION(aboutApp, AboutApp)
+/*!
+    \fn QAction *VelStandardAction::aboutHalvo(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(AboutHalvo, \a receiver, \a member, \a parent): the "About Halvo" action.
+*/
 ORNEL_STANDARD_ACTION(aboutHalvo, AboutHalvo)
+/*!
+    \fn QAction *VelStandardAction::donate(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(Donate, \a receiver, \a member, \a parent): the "Donate" action.
+*/
 ORNEL_STANDARD_ACTION(donate, Donate)
+/*!
+    \fn QAction *VelStandardAction::deleteFile(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(DeleteFile, \a receiver, \a member, \a parent): the "Delete" action.
+*/
 ORNEL_STANDARD_ACTION(deleteFile, DeleteFile)
+/*!
+    \fn QAction *VelStandardAction::renameFile(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(RenameFile, \a receiver, \a member, \a parent): the "Rename..." action.
+*/
 ORNEL_STANDARD_ACTION(renameFile, RenameFile)
+/*!
+    \fn QAction *VelStandardAction::moveToTrash(const QObject *receiver, const char *member, QObject *parent)
+    Returns create(MoveToTrash, \a receiver, \a member, \a parent): the "Move to Trash" action.
+*/
 ORNEL_STANDARD_ACTION(moveToTrash, MoveToTrash)
 
 #undef ORNEL_STANDARD_ACTION

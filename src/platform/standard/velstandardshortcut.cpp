@@ -13,6 +13,100 @@
     desktop applications on this platform.
 */
 
+/*!
+    \enum VelStandardShortcut::StandardShortcut
+
+    The commands that have a standard shortcut, each described by its label.
+    The numbers are stored by applications and never change.
+
+    \value AccelNone No standard shortcut.
+    \value Open Open
+    \value New New
+    \value Close Close
+    \value Save Save
+    \value Print Print
+    \value Quit Quit
+    \value Undo Undo
+    \value Redo Redo
+    \value Cut Cut
+    \value Copy Copy
+    \value Paste Paste
+    \value PasteSelection Paste Selection
+    \value SelectAll Select All
+    \value Deselect Deselect
+    \value DeleteWordBack Delete Word Backwards
+    \value DeleteWordForward Delete Word Forward
+    \value Find Find
+    \value FindNext Find Next
+    \value FindPrev Find Prev
+    \value Replace Replace
+    \value Home Home
+    \value Begin Begin
+    \value End End
+    \value Prior Prior
+    \value Next Next
+    \value Up Up
+    \value Back Back
+    \value Forward Forward
+    \value Reload Reload
+    \value BeginningOfLine Beginning of Line
+    \value EndOfLine End of Line
+    \value GotoLine Go to Line
+    \value BackwardWord Backward Word
+    \value ForwardWord Forward Word
+    \value AddBookmark Add Bookmark
+    \value ZoomIn Zoom In
+    \value ZoomOut Zoom Out
+    \value FullScreen Full Screen Mode
+    \value ShowMenubar Show Menu Bar
+    \value TabNext Activate Next Tab
+    \value TabPrev Activate Previous Tab
+    \value Help Help
+    \value WhatsThis What's This
+    \value TextCompletion Text Completion
+    \value PrevCompletion Previous Completion Match
+    \value NextCompletion Next Completion Match
+    \value SubstringCompletion Substring Completion
+    \value RotateUp Previous Item in List
+    \value RotateDown Next Item in List
+    \value OpenRecent Open Recent
+    \value SaveAs Save As
+    \value Revert Revert
+    \value PrintPreview Print Preview
+    \value Mail Mail
+    \value Clear Clear
+    \value ActualSize Zoom to Actual Size
+    \value FitToPage Fit To Page
+    \value FitToWidth Fit To Width
+    \value FitToHeight Fit To Height
+    \value Zoom Zoom
+    \value Goto Goto
+    \value GotoPage Goto Page
+    \value DocumentBack Document Back
+    \value DocumentForward Document Forward
+    \value EditBookmarks Edit Bookmarks
+    \value Spelling Spelling
+    \value ShowToolbar Show Toolbar
+    \value ShowStatusbar Show Statusbar
+    \value KeyBindings Key Bindings
+    \value Preferences Configure Application
+    \value ConfigureToolbars Configure Toolbars
+    \value ConfigureNotifications Configure Notifications
+    \value ReportBug Report Bug
+    \value SwitchApplicationLanguage Configure Language...
+    \value AboutApp About Application
+    \value AboutHalvo About Halvo
+    \value DeleteFile Delete
+    \value RenameFile Rename
+    \value MoveToTrash Move to Trash
+    \value Donate Donate
+    \value ShowHideHiddenFiles Show/Hide Hidden Files
+    \value CreateFolder Create Folder
+    \value OpenMainMenu Open Main Menu
+    \value OpenContextMenu Open Context Menu
+    \value StandardShortcutCount The number of ids; not an id itself.
+*/
+
 namespace
 {
 using namespace VelStandardShortcut;
@@ -242,18 +336,28 @@ const QList<QKeySequence> &emptyList()
 
 namespace VelStandardShortcut
 {
+/*!
+    Returns the shortcuts of \a id, primary first; empty for AccelNone and
+    ids out of range.
+*/
 const QList<QKeySequence> &shortcut(StandardShortcut id)
 {
     // The table holds the platform defaults; there is no per-user override.
     return hardcodedDefaultShortcut(id);
 }
 
+/*!
+    Returns the built-in default shortcuts of \a id, primary first.
+*/
 const QList<QKeySequence> &hardcodedDefaultShortcut(StandardShortcut id)
 {
     const Entry *e = entry(id);
     return e ? e->defaults : emptyList();
 }
 
+/*!
+    Returns the id one of whose shortcuts is \a keySeq, or AccelNone.
+*/
 StandardShortcut find(const QKeySequence &keySeq)
 {
     if (keySeq.isEmpty()) {
@@ -267,6 +371,9 @@ StandardShortcut find(const QKeySequence &keySeq)
     return AccelNone;
 }
 
+/*!
+    Returns the id whose name() is \a keyName, or AccelNone.
+*/
 StandardShortcut findByName(const QString &keyName)
 {
     if (keyName.isEmpty()) {
@@ -280,17 +387,28 @@ StandardShortcut findByName(const QString &keyName)
     return AccelNone;
 }
 
+/*!
+    Returns the untranslated, stable name of \a id, such as "Open", under
+    which configurations refer to it.
+*/
 QString name(StandardShortcut id)
 {
     const Entry *e = entry(id);
     return e ? QString::fromLatin1(e->name) : QString();
 }
 
+/*!
+    Returns the translated label of \a id for user interfaces.
+*/
 QString label(StandardShortcut id)
 {
     return labelText(id).toString();
 }
 
+/*!
+    Returns the What's This text of \a id; empty, as no standard shortcut
+    carries one yet.
+*/
 QString whatsThis(StandardShortcut id)
 {
     Q_UNUSED(id)
@@ -298,6 +416,9 @@ QString whatsThis(StandardShortcut id)
     return QString();
 }
 
+/*!
+    Returns every id but AccelNone, in table order.
+*/
 QList<StandardShortcut> allStandardShortcuts()
 {
     QList<StandardShortcut> ids;
@@ -309,60 +430,116 @@ QList<StandardShortcut> allStandardShortcuts()
     return ids;
 }
 
+/*! Returns the shortcuts of Open, as shortcut() does. */
 const QList<QKeySequence> &open() { return shortcut(Open); }
+/*! Returns the shortcuts of New, as shortcut() does. */
 const QList<QKeySequence> &openNew() { return shortcut(New); }
+/*! Returns the shortcuts of Close, as shortcut() does. */
 const QList<QKeySequence> &close() { return shortcut(Close); }
+/*! Returns the shortcuts of Save, as shortcut() does. */
 const QList<QKeySequence> &save() { return shortcut(Save); }
+/*! Returns the shortcuts of Print, as shortcut() does. */
 const QList<QKeySequence> &print() { return shortcut(Print); }
+/*! Returns the shortcuts of Quit, as shortcut() does. */
 const QList<QKeySequence> &quit() { return shortcut(Quit); }
+/*! Returns the shortcuts of Undo, as shortcut() does. */
 const QList<QKeySequence> &undo() { return shortcut(Undo); }
+/*! Returns the shortcuts of Redo, as shortcut() does. */
 const QList<QKeySequence> &redo() { return shortcut(Redo); }
+/*! Returns the shortcuts of Cut, as shortcut() does. */
 const QList<QKeySequence> &cut() { return shortcut(Cut); }
+/*! Returns the shortcuts of Copy, as shortcut() does. */
 const QList<QKeySequence> &copy() { return shortcut(Copy); }
+/*! Returns the shortcuts of Paste, as shortcut() does. */
 const QList<QKeySequence> &paste() { return shortcut(Paste); }
+/*! Returns the shortcuts of PasteSelection, as shortcut() does. */
 const QList<QKeySequence> &pasteSelection() { return shortcut(PasteSelection); }
+/*! Returns the shortcuts of SelectAll, as shortcut() does. */
 const QList<QKeySequence> &selectAll() { return shortcut(SelectAll); }
+/*! Returns the shortcuts of Deselect, as shortcut() does. */
 const QList<QKeySequence> &deselect() { return shortcut(Deselect); }
+/*! Returns the shortcuts of DeleteWordBack, as shortcut() does. */
 const QList<QKeySequence> &deleteWordBack() { return shortcut(DeleteWordBack); }
+/*! Returns the shortcuts of DeleteWordForward, as shortcut() does. */
 const QList<QKeySequence> &deleteWordForward() { return shortcut(DeleteWordForward); }
+/*! Returns the shortcuts of Find, as shortcut() does. */
 const QList<QKeySequence> &find() { return shortcut(Find); }
+/*! Returns the shortcuts of FindNext, as shortcut() does. */
 const QList<QKeySequence> &findNext() { return shortcut(FindNext); }
+/*! Returns the shortcuts of FindPrev, as shortcut() does. */
 const QList<QKeySequence> &findPrev() { return shortcut(FindPrev); }
+/*! Returns the shortcuts of Replace, as shortcut() does. */
 const QList<QKeySequence> &replace() { return shortcut(Replace); }
+/*! Returns the shortcuts of Home, as shortcut() does. */
 const QList<QKeySequence> &home() { return shortcut(Home); }
+/*! Returns the shortcuts of Begin, as shortcut() does. */
 const QList<QKeySequence> &begin() { return shortcut(Begin); }
+/*! Returns the shortcuts of End, as shortcut() does. */
 const QList<QKeySequence> &end() { return shortcut(End); }
+/*! Returns the shortcuts of BeginningOfLine, as shortcut() does. */
 const QList<QKeySequence> &beginningOfLine() { return shortcut(BeginningOfLine); }
+/*! Returns the shortcuts of EndOfLine, as shortcut() does. */
 const QList<QKeySequence> &endOfLine() { return shortcut(EndOfLine); }
+/*! Returns the shortcuts of Prior, as shortcut() does. */
 const QList<QKeySequence> &prior() { return shortcut(Prior); }
+/*! Returns the shortcuts of Next, as shortcut() does. */
 const QList<QKeySequence> &next() { return shortcut(Next); }
+/*! Returns the shortcuts of BackwardWord, as shortcut() does. */
 const QList<QKeySequence> &backwardWord() { return shortcut(BackwardWord); }
+/*! Returns the shortcuts of ForwardWord, as shortcut() does. */
 const QList<QKeySequence> &forwardWord() { return shortcut(ForwardWord); }
+/*! Returns the shortcuts of GotoLine, as shortcut() does. */
 const QList<QKeySequence> &gotoLine() { return shortcut(GotoLine); }
+/*! Returns the shortcuts of AddBookmark, as shortcut() does. */
 const QList<QKeySequence> &addBookmark() { return shortcut(AddBookmark); }
+/*! Returns the shortcuts of TabNext, as shortcut() does. */
 const QList<QKeySequence> &tabNext() { return shortcut(TabNext); }
+/*! Returns the shortcuts of TabPrev, as shortcut() does. */
 const QList<QKeySequence> &tabPrev() { return shortcut(TabPrev); }
+/*! Returns the shortcuts of FullScreen, as shortcut() does. */
 const QList<QKeySequence> &fullScreen() { return shortcut(FullScreen); }
+/*! Returns the shortcuts of ZoomIn, as shortcut() does. */
 const QList<QKeySequence> &zoomIn() { return shortcut(ZoomIn); }
+/*! Returns the shortcuts of ZoomOut, as shortcut() does. */
 const QList<QKeySequence> &zoomOut() { return shortcut(ZoomOut); }
+/*! Returns the shortcuts of Help, as shortcut() does. */
 const QList<QKeySequence> &help() { return shortcut(Help); }
+/*! Returns the shortcuts of TextCompletion, as shortcut() does. */
 const QList<QKeySequence> &completion() { return shortcut(TextCompletion); }
+/*! Returns the shortcuts of PrevCompletion, as shortcut() does. */
 const QList<QKeySequence> &prevCompletion() { return shortcut(PrevCompletion); }
+/*! Returns the shortcuts of NextCompletion, as shortcut() does. */
 const QList<QKeySequence> &nextCompletion() { return shortcut(NextCompletion); }
+/*! Returns the shortcuts of SubstringCompletion, as shortcut() does. */
 const QList<QKeySequence> &substringCompletion() { return shortcut(SubstringCompletion); }
+/*! Returns the shortcuts of RotateUp, as shortcut() does. */
 const QList<QKeySequence> &rotateUp() { return shortcut(RotateUp); }
+/*! Returns the shortcuts of RotateDown, as shortcut() does. */
 const QList<QKeySequence> &rotateDown() { return shortcut(RotateDown); }
+/*! Returns the shortcuts of WhatsThis, as shortcut() does. */
 const QList<QKeySequence> &whatsThis() { return shortcut(WhatsThis); }
+/*! Returns the shortcuts of Reload, as shortcut() does. */
 const QList<QKeySequence> &reload() { return shortcut(Reload); }
+/*! Returns the shortcuts of Up, as shortcut() does. */
 const QList<QKeySequence> &up() { return shortcut(Up); }
+/*! Returns the shortcuts of Back, as shortcut() does. */
 const QList<QKeySequence> &back() { return shortcut(Back); }
+/*! Returns the shortcuts of Forward, as shortcut() does. */
 const QList<QKeySequence> &forward() { return shortcut(Forward); }
+/*! Returns the shortcuts of ShowMenubar, as shortcut() does. */
 const QList<QKeySequence> &showMenubar() { return shortcut(ShowMenubar); }
+/*! Returns the shortcuts of DeleteFile, as shortcut() does. */
 const QList<QKeySequence> &deleteFile() { return shortcut(DeleteFile); }
+/*! Returns the shortcuts of RenameFile, as shortcut() does. */
 const QList<QKeySequence> &renameFile() { return shortcut(RenameFile); }
+/*! Returns the shortcuts of MoveToTrash, as shortcut() does. */
 const QList<QKeySequence> &moveToTrash() { return shortcut(MoveToTrash); }
+/*! Returns the shortcuts of Preferences, as shortcut() does. */
 const QList<QKeySequence> &preferences() { return shortcut(Preferences); }
+/*! Returns the shortcuts of ShowHideHiddenFiles, as shortcut() does. */
 const QList<QKeySequence> &showHideHiddenFiles() { return shortcut(ShowHideHiddenFiles); }
+/*! Returns the shortcuts of OpenMainMenu, as shortcut() does. */
 const QList<QKeySequence> &openMainMenu() { return shortcut(OpenMainMenu); }
+/*! Returns the shortcuts of OpenContextMenu, as shortcut() does. */
 const QList<QKeySequence> &openContextMenu() { return shortcut(OpenContextMenu); }
 }
