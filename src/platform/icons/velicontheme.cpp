@@ -18,7 +18,8 @@
     scalable directory offers the usual sizes from 16 to 64 pixels that lie
     within its range.
     queryIcons() lists the icon files themselves, following the inherited
-    themes and "hicolor", the theme every other one falls back to.
+    themes, then the fallback theme (QIcon::fallbackThemeName()) and
+    "hicolor", the theme every other one falls back to.
 */
 
 class VelIconThemePrivate
@@ -224,16 +225,18 @@ QList<int> VelIconTheme::querySizes(VelIconLoader::Group group) const
 }
 
 /*!
-    Returns the icons of this theme and of the themes it inherits (finally
-    "hicolor"), by name, each with the path of its file whose size is
+    Returns the icons of this theme and of the themes it inherits, then of
+    the fallback theme and finally "hicolor", by name, each with the path of its file whose size is
     closest to \a size. Only directories of the given \a context are read;
     with \a strictSize only those whose icons have exactly \a size (or that
     scale to it). A theme's own icon hides an inherited one of the same name.
 */
 QMap<QString, QString> VelIconTheme::queryIcons(int size, VelIconLoader::Context context, bool strictSize) const
 {
+    // the order in which QIcon::fromTheme() looks for a name
     QStringList chain;
     collectThemeChain(d->name, chain, 0);
+    collectThemeChain(QIcon::fallbackThemeName(), chain, 0);
     collectThemeChain(QStringLiteral("hicolor"), chain, 0);
 
     QMap<QString, IconFile> icons;

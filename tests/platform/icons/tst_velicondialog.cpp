@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void themeListsItsOwnAndInheritedIcons_data();
     void themeListsItsOwnAndInheritedIcons();
     void ownIconHidesTheInheritedOneAndTheClosestSizeIsTaken();
+    void fallbackThemeLendsWhatTheThemeLacks();
     void typingNarrowsTheList();
     void getIconAnswersTheChosenNameOrNothing_data();
     void getIconAnswersTheChosenNameOrNothing();
@@ -114,6 +116,19 @@ void tst_VelIconDialog::ownIconHidesTheInheritedOneAndTheClosestSizeIsTaken()
     QCOMPARE(at30.value(QStringLiteral("document-save")),
              fixture(QStringLiteral("pickable/22x22/actions/document-save.png")));
     QCOMPARE(at30.value(QStringLiteral("zoom-in")), fixture(QStringLiteral("pickbase/32x32/actions/zoom-in.png")));
+}
+
+void tst_VelIconDialog::fallbackThemeLendsWhatTheThemeLacks()
+{
+    const QString oldFallback = QIcon::fallbackThemeName();
+    auto restore = qScopeGuard([&] {
+        QIcon::setFallbackThemeName(oldFallback);
+    });
+    QIcon::setFallbackThemeName(QStringLiteral("pickbase"));
+    // "inheriting" has no action icons, nor have the themes it inherits
+    QStringList names = VelIconTheme(QStringLiteral("inheriting")).queryIcons(22, VelIconLoader::Action).keys();
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("edit-copy"), QStringLiteral("edit-paste"), QStringLiteral("zoom-in")}));
 }
 
 void tst_VelIconDialog::typingNarrowsTheList()
