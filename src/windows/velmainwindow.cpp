@@ -360,10 +360,8 @@ VelMainWindow::VelMainWindow(QWidget *parent, Qt::WindowFlags flags)
 }
 
 /*!
-    \internal
-
-    Creates the window with the derived private object \a dd, which it owns;
-    \a parent and \a flags as for QMainWindow.
+    Creates the window with the private object \a dd of a derived window,
+    which it owns; \a parent and \a flags as for QMainWindow.
 */
 VelMainWindow::VelMainWindow(VelMainWindowPrivate &dd, QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
