@@ -217,8 +217,15 @@ void tst_VelEditToolBarWidget::listsShowTheToolBarAndWhatCanBeAdded()
     const int print = rowOf(available, QStringLiteral("print"));
     QCOMPARE(available->item(print)->text(), QStringLiteral("Print"));
     for (int row = 3; row < available->count(); ++row) {
-        QVERIFY(available->item(row - 1)->text() <= available->item(row)->text() || row == 3);
+        QVERIFY(available->item(row - 1)->text() <= available->item(row)->text());
     }
+
+    // out of the toolbar, Open is offered by its text
+    m_widget->currentList()->setCurrentRow(0);
+    m_widget->removeCurrent();
+    const int open = rowOf(m_widget->availableList(), QStringLiteral("file_open"));
+    QVERIFY(open >= 0);
+    QCOMPARE(m_widget->availableList()->item(open)->text(), QStringLiteral("Open File"));
 }
 
 void tst_VelEditToolBarWidget::insertingAppendsWithoutACurrentEntryAndGoesAfterIt()
