@@ -51,6 +51,9 @@ export CCACHE_DIR="${CCACHE_DIR:-$root/build/ccache}"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$(nproc)" --target ornel-textedit ornel-imagecheck
 bin="$root/build/dev/examples/textedit"
+# The catalogs (the library's and the demo's) are built into the build
+# tree's share/locale, which is found like an installed one.
+export XDG_DATA_DIRS="$root/build/dev/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
 
 if [ "$mode" = run ]; then
     exec "$bin/ornel-textedit" "${editor_args[@]}"

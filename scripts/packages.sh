@@ -26,10 +26,11 @@ ornel_require_packages() {
 }
 
 # What building the library and its tests needs. The window placement test
-# runs on a virtual X display (xvfb) under a real window manager (openbox).
+# runs on a virtual X display (xvfb) under a real window manager (openbox);
+# Qt's own translations are loaded for the user's languages.
 ORNEL_BUILD_PACKAGES=(
     cmake g++ make ccache pkg-config
     qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
     gettext fonts-dejavu-core libbenchmark-dev clang-format doxygen
-    xvfb openbox
+    xvfb openbox qt6-translations-l10n
 )

@@ -1,5 +1,6 @@
 #include "statisticsclient.h"
 #include "texteditabout.h"
+#include "texteditl10n.h"
 #include "texteditwindow.h"
 
 #include <VelAboutApplicationDialog>
@@ -18,23 +19,27 @@
 
 namespace
 {
-const char *sampleText =
-    "Ornel text editor\n"
-    "=================\n"
-    "\n"
-    "Menus, toolbars and shortcuts of this window come from ornel-texteditui.rc,\n"
-    "merged into the standard containers of the library.\n"
-    "\n"
-    "Try Ctrl+Alt+I and type a few letters of an action's name.\n"
-    "Switch the statistics panel on and off with F9: its menu and toolbar\n"
-    "come and go with it.\n";
+QString sampleText()
+{
+    return i18n("Ornel text editor\n"
+                "=================\n"
+                "\n"
+                "Menus, toolbars and shortcuts of this window come from ornel-texteditui.rc,\n"
+                "merged into the standard containers of the library.\n"
+                "\n"
+                "Try Ctrl+Alt+I and type a few letters of an action's name.\n"
+                "Switch the statistics panel on and off with F9: its menu and toolbar\n"
+                "come and go with it.\n");
+}
 }
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("ornel-textedit"));
-    app.setApplicationDisplayName(QStringLiteral("Ornel Text Editor"));
+    // The demo's texts, and those of its GUI description documents, come from its own catalog.
+    VelLocalizedString::setApplicationDomain("ornel-textedit");
+    app.setApplicationDisplayName(i18n("Ornel Text Editor"));
     app.setApplicationVersion(QStringLiteral("1.0"));
     VelAboutData::setApplicationData(textEditAboutData());
 
@@ -60,7 +65,7 @@ int main(int argc, char **argv)
     auto *window = new TextEditWindow;
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        window->setText(QString::fromUtf8(sampleText));
+        window->setText(sampleText());
     } else {
         window->openFile(files.first());
     }

@@ -1,5 +1,7 @@
 #include "statisticsclient.h"
 
+#include "texteditl10n.h"
+
 #include <VelActionCollection>
 
 #include <QApplication>
@@ -14,23 +16,23 @@ StatisticsClient::StatisticsClient(QPlainTextEdit *editor, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
 {
-    setComponentName(QStringLiteral("ornel-textedit-statistics"), tr("Document Statistics"));
+    setComponentName(QStringLiteral("ornel-textedit-statistics"), i18n("Document Statistics"));
 
     VelActionCollection *ac = actionCollection();
     QAction *recountAction = ac->addAction(QStringLiteral("statistics_recount"), this, &StatisticsClient::recount);
-    recountAction->setText(tr("&Recount"));
+    recountAction->setText(i18n("&Recount"));
     recountAction->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
     VelActionCollection::setDefaultShortcut(recountAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
 
     QAction *copy = ac->addAction(QStringLiteral("statistics_copy"), this, [this] {
         QApplication::clipboard()->setText(summary());
     });
-    copy->setText(tr("&Copy Statistics"));
+    copy->setText(i18n("&Copy Statistics"));
     copy->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
 
     setXMLFile(QStringLiteral("statisticsui.rc"));
 
-    m_dock = new QDockWidget(tr("Document Statistics"));
+    m_dock = new QDockWidget(i18n("Document Statistics"));
     m_dock->setObjectName(QStringLiteral("statisticsDock"));
     m_label = new QLabel(m_dock);
     m_label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -70,7 +72,7 @@ QString StatisticsClient::summary() const
             ++paragraphs;
         }
     }
-    return tr("Words: %1\nCharacters: %2\nLines: %3\nParagraphs: %4")
+    return i18n("Words: %1\nCharacters: %2\nLines: %3\nParagraphs: %4")
         .arg(words)
         .arg(text.size())
         .arg(m_editor->document()->blockCount())

@@ -2,6 +2,8 @@
 #include "statisticsclient.h"
 #include "blankimage.h"
 
+#include "texteditl10n.h"
+
 #include <OrnelFactory>
 #include <VelActionCollection>
 #include <VelConfigGroup>
@@ -76,7 +78,7 @@ TextEditWindow::TextEditWindow(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // the documents are found under this name, whatever the program is called
-    setComponentName(QStringLiteral("ornel-textedit"), tr("Ornel Text Editor"));
+    setComponentName(QStringLiteral("ornel-textedit"), i18n("Ornel Text Editor"));
 
     m_editor = new QPlainTextEdit(this);
     m_editor->setObjectName(QStringLiteral("editor"));
@@ -154,7 +156,7 @@ void TextEditWindow::setupActions()
     connect(fullScreen, &QAction::toggled, this, &TextEditWindow::setFullScreen);
 
     m_statisticsToggle = ac->addAction(QStringLiteral("options_show_statistics"));
-    m_statisticsToggle->setText(tr("Show &Statistics Panel"));
+    m_statisticsToggle->setText(i18n("Show &Statistics Panel"));
     m_statisticsToggle->setIcon(QIcon::fromTheme(QStringLiteral("view-statistics")));
     m_statisticsToggle->setCheckable(true);
     VelActionCollection::setDefaultShortcut(m_statisticsToggle, QKeySequence(Qt::Key_F9));
@@ -271,7 +273,7 @@ bool TextEditWindow::openFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        VelMessageBox::error(this, tr("Could not open %1:\n%2").arg(path, file.errorString()));
+        VelMessageBox::error(this, i18n("Could not open %1:\n%2").arg(path, file.errorString()));
         return false;
     }
     m_editor->setPlainText(QString::fromUtf8(file.readAll()));
@@ -295,7 +297,7 @@ void TextEditWindow::openDocument()
     if (!queryClose()) {
         return;
     }
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Document"));
+    const QString path = QFileDialog::getOpenFileName(this, i18n("Open Document"));
     if (!path.isEmpty()) {
         openFile(path);
     }
@@ -308,7 +310,7 @@ bool TextEditWindow::save()
 
 bool TextEditWindow::saveAs()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save Document As"), m_path);
+    const QString path = QFileDialog::getSaveFileName(this, i18n("Save Document As"), m_path);
     return !path.isEmpty() && saveTo(path);
 }
 
@@ -316,7 +318,7 @@ bool TextEditWindow::saveTo(const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_editor->toPlainText().toUtf8()) < 0 || !file.commit()) {
-        VelMessageBox::error(this, tr("Could not save %1:\n%2").arg(path, file.errorString()));
+        VelMessageBox::error(this, i18n("Could not save %1:\n%2").arg(path, file.errorString()));
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
@@ -339,7 +341,7 @@ void TextEditWindow::find()
 {
     bool ok = false;
     const QString text =
-        QInputDialog::getText(this, tr("Find"), tr("Find text:"), QLineEdit::Normal, m_lastSearch, &ok);
+        QInputDialog::getText(this, i18n("Find"), i18n("Find text:"), QLineEdit::Normal, m_lastSearch, &ok);
     if (!ok || text.isEmpty()) {
         return;
     }
@@ -350,7 +352,7 @@ void TextEditWindow::find()
         start.movePosition(QTextCursor::Start);
         m_editor->setTextCursor(start);
         if (!m_editor->find(text)) {
-            statusBar()->showMessage(tr("\"%1\" not found").arg(text), 3000);
+            statusBar()->showMessage(i18n("\"%1\" not found").arg(text), 3000);
         }
     }
 }
@@ -366,7 +368,7 @@ bool TextEditWindow::queryClose()
         return true;
     }
     const VelMessageBox::ButtonCode answer = VelMessageBox::warningTwoActionsCancel(
-        this, tr("The document has been modified. Do you want to save your changes?"), tr("Save Changes"),
+        this, i18n("The document has been modified. Do you want to save your changes?"), i18n("Save Changes"),
         VelStandardGuiItem::save(), VelStandardGuiItem::discard());
     switch (answer) {
     case VelMessageBox::PrimaryAction:
@@ -380,14 +382,14 @@ bool TextEditWindow::queryClose()
 
 void TextEditWindow::updateCaption()
 {
-    const QString name = m_path.isEmpty() ? tr("Untitled") : QFileInfo(m_path).fileName();
+    const QString name = m_path.isEmpty() ? i18n("Untitled") : QFileInfo(m_path).fileName();
     setCaption(name, m_editor->document()->isModified());
 }
 
 void TextEditWindow::updateCursorPosition()
 {
     const QTextCursor cursor = m_editor->textCursor();
-    m_position->setText(tr("Line %1, Column %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+    m_position->setText(i18n("Line %1, Column %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
 }
 
 // Cut and copy are enabled only while text is selected.
@@ -417,7 +419,7 @@ void TextEditWindow::plugRecentFiles()
 
     for (int i = 0; i < m_recentFiles.size(); ++i) {
         const QString path = m_recentFiles.at(i);
-        auto *action = new QAction(tr("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this);
+        auto *action = new QAction(i18n("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this);
         action->setToolTip(path);
         connect(action, &QAction::triggered, this, [this, path] {
             if (queryClose()) {

@@ -4,6 +4,7 @@
 #include "velguiitem.h"
 #include "vellanguagebutton.h"
 #include "vellocalizedstring.h"
+#include "vellocalizedstring_p.h"
 #include "velmessagebox.h"
 #include "velstandardguiitem.h"
 
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -102,6 +104,10 @@ QByteArray applicationSpecificLanguage(const QByteArray &defaultValue)
 */
 void initializeLanguages()
 {
+    // Qt's own texts follow the languages chosen here, ours too.
+    const auto qtTexts = qScopeGuard([] {
+        installQtTranslations();
+    });
     const QByteArray languages = applicationSpecificLanguage();
     if (languages.isEmpty()) {
         return;

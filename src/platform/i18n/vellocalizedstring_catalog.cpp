@@ -79,15 +79,6 @@ const QStringList &readLanguages(State &state)
     return state.languages;
 }
 
-// The texts are written in English: asking for English (or for "C") means
-// wanting them as they are, not the next language of the list.
-bool isSourceLanguage(const QString &code)
-{
-    return code == QLatin1String("C") || code == QLatin1String("POSIX") || code == QLatin1String("en")
-        || (code.startsWith(QLatin1String("en")) && code.size() > 2
-            && (code.at(2) == u'_' || code.at(2) == u'.' || code.at(2) == u'@'));
-}
-
 // The names gettext tries for one code, most specific first:
 // ll_CC.codeset@modifier, ll_CC@modifier, ll_CC, ll (the same order as
 // its own fallback, so that we bind the directory it will read from).
@@ -158,6 +149,15 @@ const MessageCatalog *catalogFor(State &state, const QByteArray &domain, const Q
 }
 
 } // namespace
+
+// The texts are written in English: asking for English (or for "C") means
+// wanting them as they are, not the next language of the list.
+bool isSourceLanguage(const QString &code)
+{
+    return code == QLatin1String("C") || code == QLatin1String("POSIX") || code == QLatin1String("en")
+        || (code.startsWith(QLatin1String("en")) && code.size() > 2
+            && (code.at(2) == u'_' || code.at(2) == u'.' || code.at(2) == u'@'));
+}
 
 QStringList languages()
 {

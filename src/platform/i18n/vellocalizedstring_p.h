@@ -21,6 +21,9 @@ namespace Catalog
 // translation of the process.
 ORNEL_TESTS_EXPORT QStringList languages();
 
+// Whether a language code asks for the texts as they are written (English, "C").
+ORNEL_TESTS_EXPORT bool isSourceLanguage(const QString &code);
+
 // Every directory that may hold <lang>/LC_MESSAGES/<domain>.mo, in search order.
 ORNEL_TESTS_EXPORT QStringList localeDirectories();
 
@@ -34,6 +37,12 @@ QString translate(const QByteArray &domain, const QByteArray &context, const QBy
                   const QByteArray &plural, unsigned long number);
 
 } // namespace Catalog
+
+// Installs Qt's own translations (qt_<lang>.qm of Qt's translations folder,
+// Debian's qt6-translations-l10n) for the user's languages, so that Qt's
+// texts (key names, standard context menus, dialogs) follow the library's.
+// Installing again replaces the translations installed before.
+ORNEL_TESTS_EXPORT void installQtTranslations();
 
 } // namespace HalvoPrivate
 
