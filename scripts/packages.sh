@@ -34,3 +34,6 @@ ORNEL_BUILD_PACKAGES=(
     gettext fonts-dejavu-core libbenchmark-dev clang-format doxygen
     xvfb openbox qt6-translations-l10n
 )
+
+# What building and running the fuzz harnesses (scripts/fuzz.sh) needs.
+ORNEL_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
