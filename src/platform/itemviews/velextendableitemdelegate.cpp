@@ -66,6 +66,8 @@ public:
     explicit VelExtendableItemDelegatePrivate(VelExtendableItemDelegate *delegate, QAbstractItemView *itemView)
         : q(delegate)
         , view(itemView)
+        , viewObject(itemView)
+        , viewport(itemView->viewport())
     {
     }
 
@@ -79,6 +81,10 @@ public:
 
     VelExtendableItemDelegate *const q;
     QPointer<QAbstractItemView> view;
+    // The event filter sees the view while it is destroyed, when it is no
+    // QAbstractItemView any more: it compares with these, never with view.
+    QPointer<QObject> viewObject;
+    QPointer<QWidget> viewport;
     QPointer<QAbstractItemModel> model;
     QList<Extender> extenders;
     QPixmap extendPixmap;
@@ -436,7 +442,7 @@ void VelExtendableItemDelegate::paint(QPainter *painter, const QStyleOptionViewI
 */
 bool VelExtendableItemDelegate::eventFilter(QObject *watched, QEvent *event)
 {
-    if (d->view && watched == d->view->viewport()) {
+    if (d->viewport && watched == d->viewport) {
         if (!d->extenders.isEmpty()) {
             if (event->type() == QEvent::Resize) {
                 d->updateGeometries();
@@ -447,7 +453,7 @@ bool VelExtendableItemDelegate::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == d->view) {
+    if (watched == d->viewObject) {
         // the view is no cell editor either
         return false;
     }
