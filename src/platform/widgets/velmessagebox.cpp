@@ -33,6 +33,133 @@
     \endcode
 */
 
+/*!
+    \class VelMessageBox::Request
+    \inmodule Ornel
+    \brief What a box would have asked, handed to the answer hook instead of
+    being shown.
+*/
+
+/*!
+    \class VelMessageBox::Answer
+    \inmodule Ornel
+    \brief The answer an answer hook gives for the user.
+*/
+
+/*!
+    \typedef VelMessageBox::AnswerHook
+
+    The function that answers every box for the user while it is set.
+
+    \sa setAnswerHook()
+*/
+
+/*!
+    \variable VelMessageBox::Answer::dontShowAgain
+    \brief whether the user is taken to have ticked "don't show again".
+*/
+
+/*!
+    \variable VelMessageBox::Answer::button
+    \brief the button the user is taken to have chosen.
+*/
+
+/*!
+    \fn VelMessageBox::Answer::Answer(ButtonCode code, bool remember)
+
+    Creates the answer \a code; with \a remember, as if the user had ticked
+    "don't show again". A ButtonCode converts to an Answer.
+*/
+
+/*!
+    \variable VelMessageBox::Request::cancelText
+    \brief the cancel button's text; empty when there is none.
+*/
+
+/*!
+    \variable VelMessageBox::Request::secondaryText
+    \brief the secondary button's text; empty when there is none.
+*/
+
+/*!
+    \variable VelMessageBox::Request::primaryText
+    \brief the primary button's text, accelerator marker included.
+*/
+
+/*!
+    \variable VelMessageBox::Request::options
+    \brief the options the box was given.
+*/
+
+/*!
+    \variable VelMessageBox::Request::dontShowAgainName
+    \brief the name the answer would be remembered under; empty when the box
+    offers no "don't show again".
+*/
+
+/*!
+    \variable VelMessageBox::Request::title
+    \brief the window title, the kind's default title when none was given.
+*/
+
+/*!
+    \variable VelMessageBox::Request::text
+    \brief the message.
+*/
+
+/*!
+    \variable VelMessageBox::Request::parent
+    \brief the box's parent widget.
+*/
+
+/*!
+    \variable VelMessageBox::Request::type
+    \brief the kind of box.
+*/
+
+/*!
+    \typedef VelMessageBox::Options
+
+    A combination of Option values.
+*/
+
+/*!
+    \enum VelMessageBox::Option
+
+    \value Notify The window system is asked to draw the user's attention to
+           the box's window.
+    \value AllowLink Links in the text can be followed; the text is rich text.
+    \value Dangerous The default button is the safe one (Cancel or the
+           secondary action), not the primary action.
+    \value WindowModal The box blocks only its parent window.
+*/
+
+/*!
+    \enum VelMessageBox::DialogType
+
+    The kind of box, as a Request names it.
+
+    \value QuestionTwoActions A question with two actions.
+    \value WarningTwoActions A warning with two actions.
+    \value WarningContinueCancel A warning with Continue and Cancel.
+    \value WarningTwoActionsCancel A warning with two actions and Cancel.
+    \value Information A piece of information.
+    \value Error An error.
+    \value QuestionTwoActionsCancel A question with two actions and Cancel.
+*/
+
+/*!
+    \enum VelMessageBox::ButtonCode
+
+    The answer a box gives.
+
+    \value Ok The box was acknowledged.
+    \value Cancel The user cancelled, or closed the box.
+    \value PrimaryAction The user chose the primary action.
+    \value SecondaryAction The user chose the secondary action.
+    \value Continue The user chose to go on.
+*/
+
 namespace
 {
 VelMessageBox::AnswerHook &answerHook()
@@ -219,6 +346,12 @@ VelMessageBox::ButtonCode twoActions(VelMessageBox::DialogType type, QWidget *pa
 
 namespace VelMessageBox
 {
+/*!
+    Shows the information \a text in a box with \a title (a default title when
+    empty) over \a parent, with the \a options given. With a
+    \a dontShowAgainName the user may choose not to see it again, and a box so
+    answered is not shown.
+*/
 void information(QWidget *parent, const QString &text, const QString &title, const QString &dontShowAgainName,
                  Options options)
 {
@@ -231,11 +364,22 @@ void information(QWidget *parent, const QString &text, const QString &title, con
     }
 }
 
+/*!
+    Shows the error \a text in a box with \a title over \a parent, with the
+    \a options given.
+*/
 void error(QWidget *parent, const QString &text, const QString &title, Options options)
 {
     ask(Error, parent, text, title, okOnly(), QString(), options, Ok, Ok);
 }
 
+/*!
+    Asks the question \a text with the buttons \a primaryAction and
+    \a secondaryAction, in a box with \a title over \a parent, and returns
+    PrimaryAction or SecondaryAction. With \a dontAskAgainName the choice may
+    be remembered and is then returned without asking. \a options as for
+    information().
+*/
 ButtonCode questionTwoActions(QWidget *parent, const QString &text, const QString &title,
                               const VelGuiItem &primaryAction, const VelGuiItem &secondaryAction,
                               const QString &dontAskAgainName, Options options)
@@ -244,6 +388,10 @@ ButtonCode questionTwoActions(QWidget *parent, const QString &text, const QStrin
                       dontAskAgainName, options);
 }
 
+/*!
+    As questionTwoActions(), with a third button \a cancelAction that gives
+    Cancel; Cancel is never remembered.
+*/
 ButtonCode questionTwoActionsCancel(QWidget *parent, const QString &text, const QString &title,
                                     const VelGuiItem &primaryAction, const VelGuiItem &secondaryAction,
                                     const VelGuiItem &cancelAction, const QString &dontAskAgainName,
@@ -253,6 +401,11 @@ ButtonCode questionTwoActionsCancel(QWidget *parent, const QString &text, const 
                       {primaryAction, secondaryAction, cancelAction, true, true}, dontAskAgainName, options);
 }
 
+/*!
+    Warns with \a text and the buttons \a primaryAction and
+    \a secondaryAction, as questionTwoActions() asks; by default the
+    secondary action is the default button (Dangerous).
+*/
 ButtonCode warningTwoActions(QWidget *parent, const QString &text, const QString &title,
                              const VelGuiItem &primaryAction, const VelGuiItem &secondaryAction,
                              const QString &dontAskAgainName, Options options)
@@ -261,6 +414,10 @@ ButtonCode warningTwoActions(QWidget *parent, const QString &text, const QString
                       dontAskAgainName, options);
 }
 
+/*!
+    As warningTwoActions(), with a third button \a cancelAction that gives
+    Cancel.
+*/
 ButtonCode warningTwoActionsCancel(QWidget *parent, const QString &text, const QString &title,
                                    const VelGuiItem &primaryAction, const VelGuiItem &secondaryAction,
                                    const VelGuiItem &cancelAction, const QString &dontAskAgainName,
@@ -270,6 +427,12 @@ ButtonCode warningTwoActionsCancel(QWidget *parent, const QString &text, const Q
                       {primaryAction, secondaryAction, cancelAction, true, true}, dontAskAgainName, options);
 }
 
+/*!
+    Warns with \a text and the buttons \a buttonContinue and \a buttonCancel,
+    in a box with \a title over \a parent, and returns Continue or Cancel.
+    With \a dontAskAgainName the user may choose to go on without being asked
+    again. \a options as for information().
+*/
 ButtonCode warningContinueCancel(QWidget *parent, const QString &text, const QString &title,
                                  const VelGuiItem &buttonContinue, const VelGuiItem &buttonCancel,
                                  const QString &dontAskAgainName, Options options)
@@ -286,6 +449,10 @@ ButtonCode warningContinueCancel(QWidget *parent, const QString &text, const QSt
     return answer.button;
 }
 
+/*!
+    Returns whether the two-action box \a dontShowAgainName is to be shown;
+    when it is not, \a result receives the remembered action.
+*/
 bool shouldBeShownTwoActions(const QString &dontShowAgainName, ButtonCode &result)
 {
     if (dontShowAgainName.isEmpty()) {
@@ -303,6 +470,10 @@ bool shouldBeShownTwoActions(const QString &dontShowAgainName, ButtonCode &resul
     return true;
 }
 
+/*!
+    Returns whether the box \a dontShowAgainName is to be shown; false once the
+    user chose not to see it again.
+*/
 bool shouldBeShownContinue(const QString &dontShowAgainName)
 {
     if (dontShowAgainName.isEmpty()) {
@@ -311,6 +482,10 @@ bool shouldBeShownContinue(const QString &dontShowAgainName)
     return notificationGroup().readEntry(dontShowAgainName, true);
 }
 
+/*!
+    Remembers \a result, PrimaryAction or SecondaryAction, as the answer of
+    the box \a dontShowAgainName.
+*/
 void saveDontShowAgainTwoActions(const QString &dontShowAgainName, ButtonCode result)
 {
     if (dontShowAgainName.isEmpty()) {
@@ -326,6 +501,9 @@ void saveDontShowAgainTwoActions(const QString &dontShowAgainName, ButtonCode re
     group.sync();
 }
 
+/*!
+    Remembers that the box \a dontShowAgainName is not to be shown again.
+*/
 void saveDontShowAgainContinue(const QString &dontShowAgainName)
 {
     if (dontShowAgainName.isEmpty()) {
@@ -336,6 +514,10 @@ void saveDontShowAgainContinue(const QString &dontShowAgainName)
     group.sync();
 }
 
+/*!
+    Forgets the remembered answer of the box \a dontShowAgainName: it is shown
+    again.
+*/
 void enableMessage(const QString &dontShowAgainName)
 {
     if (dontShowAgainName.isEmpty()) {
@@ -348,6 +530,9 @@ void enableMessage(const QString &dontShowAgainName)
     }
 }
 
+/*!
+    Forgets every remembered answer: all boxes are shown again.
+*/
 void enableAllMessages()
 {
     VelConfigGroup group = notificationGroup();
@@ -358,11 +543,18 @@ void enableAllMessages()
     group.sync();
 }
 
+/*!
+    Makes \a hook answer every box for the user, which is then not shown;
+    an empty function shows boxes again. Meant for tests.
+*/
 void setAnswerHook(const AnswerHook &hook)
 {
     answerHook() = hook;
 }
 
+/*!
+    Returns whether an answer hook is set.
+*/
 bool hasAnswerHook()
 {
     return bool(answerHook());
