@@ -376,7 +376,11 @@ void OrnelClient::setXMLFile(const QString &file, bool merge, bool setXMLDoc)
 
     QString text;
     if (!candidates.isEmpty()) {
-        HalvoPrivate::findMostRecentXMLFile(candidates, text);
+        const QString chosen = HalvoPrivate::findMostRecentXMLFile(candidates, text);
+        qCDebug(ORNEL_LOG).noquote() << "Component" << componentName() << "loads" << file << "from" << chosen
+                                     << (candidates.size() > 1 ? QLatin1String("(chosen among ")
+                                                 + candidates.join(QLatin1String(", ")) + QLatin1Char(')')
+                                                               : QString());
     }
     setXML(text, merge);
 }
@@ -434,6 +438,8 @@ void OrnelClient::setDOMDocument(const QDomDocument &document, bool merge)
     if (merge && !d->doc.isNull()) {
         QDomElement base = d->doc.documentElement();
         QDomElement additive = document.documentElement();
+        qCDebug(ORNEL_LOG) << "Merging the document" << additive.attribute(QStringLiteral("name")) << "into"
+                           << base.attribute(QStringLiteral("name"));
         HalvoPrivate::mergeLocalXML(base, additive, actionCollection());
         if (d->doc.documentElement().isNull()) {
             d->doc = document;

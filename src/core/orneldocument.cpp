@@ -316,6 +316,7 @@ bool saveDocumentFile(const QDomDocument &doc, const QString &filename, const QS
         qCCritical(ORNEL_LOG) << "Could not write to" << filename;
         return false;
     }
+    qCDebug(ORNEL_LOG) << "Saved the GUI description" << path;
     return true;
 }
 
@@ -416,6 +417,8 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
     const QString &localFile = candidates.first();
     const LocalChanges changes = extractLocalChanges(texts.first());
     if (changes.isEmpty()) {
+        qCDebug(ORNEL_LOG) << "The user's copy" << localFile << "holds no changes and is older than"
+                           << candidates.at(best) << "; it is kept aside as .backup";
         QFile::rename(localFile, localFile + QLatin1String(".backup"));
         doc = texts.at(best);
         return candidates.at(best);
@@ -429,6 +432,8 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
         return candidates.at(best);
     }
     doc = migrated;
+    qCDebug(ORNEL_LOG) << "The user's changes in" << localFile << "move into version" << bestVersion << "of"
+                       << candidates.at(best);
     writeTextFile(localFile, doc);
     return localFile;
 }

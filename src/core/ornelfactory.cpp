@@ -169,6 +169,8 @@ void OrnelFactory::addClient(OrnelClient *client)
         }
         current->removeClient(client);
     }
+    qCDebug(ORNEL_LOG) << "Merging the client" << client->componentName() << "(" << client->xmlFile()
+                       << ") into the window";
 
     if (d->stateStack.isEmpty()) {
         Q_EMIT makingChanges(true);
@@ -248,6 +250,7 @@ void OrnelFactory::removeClient(OrnelClient *client)
         return;
     }
 
+    qCDebug(ORNEL_LOG) << "Taking the client" << client->componentName() << "out of the window";
     if (d->stateStack.isEmpty()) {
         Q_EMIT makingChanges(true);
     }

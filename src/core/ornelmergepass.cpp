@@ -90,6 +90,8 @@ void LevelBuilder::placeItem(const QDomElement &element, bool isAction)
     if (isAction) {
         QAction *action = state.client->action(element);
         if (!action) {
+            qCDebug(ORNEL_LOG) << "Skipping the action" << element.attribute(QStringLiteral("name")) << "in"
+                               << container->objectName() << ": the client has no action of that name";
             return;
         }
         const QList<QAction *> current = container->actions();

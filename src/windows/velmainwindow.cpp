@@ -662,6 +662,7 @@ void VelMainWindow::saveAutoSaveSettings()
     if (!d->autoSaveGroup.isValid()) {
         return;
     }
+    qCDebug(ORNEL_LOG) << "Saving the settings of" << objectName() << "into the group" << d->autoSaveGroup.name();
     saveMainWindowSettings(d->autoSaveGroup);
     d->autoSaveGroup.sync();
     d->ensureStateGroup().sync();
