@@ -45,6 +45,16 @@
     deleted once they are closed. An application that has its own about
     dialog connects to showAboutApplication().
 
+    The community's addresses are settings of the group "Ornel" in the
+    application's configuration, where the global settings may set them for
+    every application: "BugSubmissionAddress" (the bug address that marks
+    the framework's own applications), "BugTrackerAddress",
+    "DonationSiteAddress" (the donation page is "/donate?app=<component>"
+    below it), "CommunityHomePageAddress", "GetInvolvedAddress",
+    "FreeSoftwareAddress", "DeveloperDocumentationAddress",
+    "AssociationAddress", "DonationsAddress", "FrameworksProductAddress" and
+    "QtProjectAddress".
+
     \value menuHelpContents the handbook, "help_contents"
     \value menuWhatsThis What's This mode, "help_whats_this"
     \value menuAboutApplication the about-application dialog, "help_about_app"
