@@ -6,6 +6,7 @@
 #include "velconfig.h"
 #include "velconfiggroup.h"
 #include "velhelpmenu.h"
+#include "velsharedconfig.h"
 #include "velswitchlanguagedialog_p.h"
 
 #include "helptestsupport.h"
@@ -175,6 +176,21 @@ private Q_SLOTS:
         QVERIFY2(donate.toString().endsWith(QStringLiteral("/donate?app=tester")), qPrintable(donate.toString()));
         QVERIFY(
             donate.toString().startsWith(HalvoPrivate::communityAddress(HalvoPrivate::CommunityAddress::DonationSite)));
+    }
+
+    void addressesAreSettings()
+    {
+        VelConfigGroup group = VelSharedConfig::openConfig()->group(QStringLiteral("Ornel"));
+        const QString key = HalvoPrivate::communityAddressKey(HalvoPrivate::CommunityAddress::DonationSite);
+        group.writeEntry(key, QStringLiteral("https://give.example.org/halvo/"));
+        QCOMPARE(HalvoPrivate::donationUrl(QStringLiteral("tester")),
+                 QUrl(QStringLiteral("https://give.example.org/halvo/donate?app=tester")));
+        // an entry left empty would send the user nowhere
+        group.writeEntry(key, QString());
+        QVERIFY(!HalvoPrivate::communityAddress(HalvoPrivate::CommunityAddress::DonationSite).isEmpty());
+        group.deleteEntry(key);
+        VelSharedConfig::openConfig()->sync();
+        QFile::remove(VelSharedConfig::openConfig()->filePath());
     }
 
     void whatsThisModeIsEntered()
