@@ -35,7 +35,8 @@ void installQtTranslations()
             break;
         }
         // The code becomes part of a file name: only language codes (de, de_AT.UTF-8, sr@latin) may.
-        static const QRegularExpression languageCode(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?(\\.[A-Za-z0-9-]+)?(@[a-z]+)?$"));
+        static const QRegularExpression languageCode(
+            QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?(\\.[A-Za-z0-9-]+)?(@[a-z]+)?$"));
         if (!languageCode.match(code).hasMatch()) {
             continue;
         }
