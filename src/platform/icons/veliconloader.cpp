@@ -17,6 +17,28 @@
 */
 
 /*!
+    \fn void VelIconLoader::iconLoaderSettingsChanged()
+
+    Emitted when newIconLoader() has read the icon sizes again.
+*/
+
+/*!
+    \enum VelIconLoader::Group
+
+    The groups of icons that each have a size of their own.
+
+    \value NoGroup No group.
+    \value Desktop Icons on the desktop; 32 pixels by default.
+    \value FirstGroup The first group, Desktop.
+    \value Toolbar Icons of toolbars other than the main one; 22 pixels.
+    \value MainToolbar Icons of the main toolbar; 22 pixels.
+    \value Small Small icons, as in menus; 16 pixels.
+    \value Panel Icons of panels; 48 pixels.
+    \value Dialog Icons in dialogs; 32 pixels.
+    \value LastGroup The number of groups; not a group itself.
+*/
+
+/*!
     \enum VelIconLoader::Context
     \brief What an icon shows; each value matches the "Context" key of an
     icon theme's directories ("Actions", "Applications", "Devices",
@@ -66,14 +88,24 @@ VelIconLoader::VelIconLoader()
     d->readSizes();
 }
 
+/*!
+    Destroys the loader.
+*/
 VelIconLoader::~VelIconLoader() = default;
 
+/*!
+    Returns the process's loader, which toolbars listen to.
+*/
 VelIconLoader *VelIconLoader::global()
 {
     static VelIconLoader loader;
     return &loader;
 }
 
+/*!
+    Returns the icon size in pixels the user chose for \a group, else the
+    group's default; 0 for no group.
+*/
 int VelIconLoader::currentSize(Group group) const
 {
     if (group < FirstGroup || group >= LastGroup) {
@@ -82,6 +114,10 @@ int VelIconLoader::currentSize(Group group) const
     return d->sizes[group];
 }
 
+/*!
+    Returns the theme icon \a name; an absolute path loads that image file.
+    The group is not used: theme icons scale to any size.
+*/
 QIcon VelIconLoader::loadIcon(const QString &name, Group) const
 {
     // the icon picker answers with a path when the user chose an image file
@@ -91,6 +127,9 @@ QIcon VelIconLoader::loadIcon(const QString &name, Group) const
     return QIcon::fromTheme(name);
 }
 
+/*!
+    Reads the icon sizes again and emits iconLoaderSettingsChanged().
+*/
 void VelIconLoader::newIconLoader()
 {
     d->readSizes();

@@ -191,6 +191,9 @@ QList<int> sizesFromIndex(const QString &indexPath, const QString &context, int 
 }
 }
 
+/*!
+    Opens the installed icon theme \a name; the current theme when empty.
+*/
 VelIconTheme::VelIconTheme(const QString &name)
     : d(new VelIconThemePrivate)
 {
@@ -198,24 +201,41 @@ VelIconTheme::VelIconTheme(const QString &name)
     d->indexPath = findIndex(d->name);
 }
 
+/*!
+    Destroys the object; the theme stays installed.
+*/
 VelIconTheme::~VelIconTheme() = default;
 
+/*!
+    Returns the name of the current icon theme: QIcon's theme, else its
+    fallback theme.
+*/
 QString VelIconTheme::current()
 {
     const QString name = QIcon::themeName();
     return name.isEmpty() ? QIcon::fallbackThemeName() : name;
 }
 
+/*!
+    Returns the theme's name, as its folder is called.
+*/
 QString VelIconTheme::internalName() const
 {
     return d->name;
 }
 
+/*!
+    Returns whether the theme's "index.theme" was found in the icon search
+    paths.
+*/
 bool VelIconTheme::isValid() const
 {
     return !d->indexPath.isEmpty();
 }
 
+/*!
+    Returns the pixel sizes the theme offers for icons of \a group, ascending.
+*/
 QList<int> VelIconTheme::querySizes(VelIconLoader::Group group) const
 {
     if (group < VelIconLoader::FirstGroup || group >= VelIconLoader::LastGroup) {

@@ -36,6 +36,22 @@
     \endcode
 */
 
+/*!
+    \class VelCommandBar::ActionGroup
+    \inmodule Ornel
+    \brief A heading and the actions the bar lists under it.
+*/
+
+/*!
+    \variable VelCommandBar::ActionGroup::actions
+    \brief the actions listed under the heading.
+*/
+
+/*!
+    \variable VelCommandBar::ActionGroup::name
+    \brief the heading, shown beside each action's text.
+*/
+
 class VelCommandBarPrivate
 {
 public:
@@ -109,6 +125,10 @@ void VelCommandBarPrivate::focusChanged(QWidget *now)
     }
 }
 
+/*!
+    Creates the bar over the window \a parent, which it follows in size. The
+    bar deletes itself when it closes.
+*/
 VelCommandBar::VelCommandBar(QWidget *parent)
     : QFrame(parent)
     , d(new VelCommandBarPrivate(this))
@@ -168,6 +188,9 @@ VelCommandBar::VelCommandBar(QWidget *parent)
     }
 }
 
+/*!
+    Destroys the bar.
+*/
 VelCommandBar::~VelCommandBar()
 {
     // the children outlive d; nothing they do while dying may reach it
@@ -178,12 +201,19 @@ VelCommandBar::~VelCommandBar()
     }
 }
 
+/*!
+    Lists the \a actions, group by group, and selects the first enabled one.
+*/
 void VelCommandBar::setActions(const QList<ActionGroup> &actions)
 {
     d->model->setActionGroups(actions);
     d->selectFirstEnabledRow();
 }
 
+/*!
+    Places the bar over its parent window, shows it and gives the search line
+    the focus.
+*/
 void VelCommandBar::show()
 {
     d->place();
@@ -192,12 +222,24 @@ void VelCommandBar::show()
     d->searchLine->setFocus(Qt::PopupFocusReason);
 }
 
+/*!
+    \reimp
+
+    Gives the search line the focus when the bar is shown (\a event).
+*/
 void VelCommandBar::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
     d->searchLine->setFocus(Qt::PopupFocusReason);
 }
 
+/*!
+    \reimp
+
+    Follows the parent window's size and moves through the list with the
+    arrow and page keys typed in the search line; Enter triggers the chosen
+    action, Escape closes the bar. \a watched and \a event as usual.
+*/
 bool VelCommandBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget()) {

@@ -14,6 +14,12 @@
     trigger the action itself and open the menu on a hold or from the arrow.
 */
 
+/*!
+    \property VelActionMenu::popupMode
+    \brief how a toolbar button of the action opens its menu; also for the
+    buttons already shown. QToolButton::InstantPopup by default.
+*/
+
 class VelActionMenuPrivate
 {
 public:
@@ -26,16 +32,26 @@ public:
     HalvoPrivate::MenuToolButtons buttons;
 };
 
+/*!
+    Creates an action menu without text, owned by \a parent.
+*/
 VelActionMenu::VelActionMenu(QObject *parent)
     : VelActionMenu(QIcon(), QString(), parent)
 {
 }
 
+/*!
+    Creates an action menu with \a text, owned by \a parent.
+*/
 VelActionMenu::VelActionMenu(const QString &text, QObject *parent)
     : VelActionMenu(QIcon(), text, parent)
 {
 }
 
+/*!
+    Creates an action menu with \a icon and \a text, owned by \a parent; the
+    menu's title and icon follow the action's.
+*/
 VelActionMenu::VelActionMenu(const QIcon &icon, const QString &text, QObject *parent)
     : QWidgetAction(parent)
     , d(new VelActionMenuPrivate(this))
@@ -53,32 +69,50 @@ VelActionMenu::VelActionMenu(const QIcon &icon, const QString &text, QObject *pa
     });
 }
 
+/*!
+    Destroys the action and its menu.
+*/
 VelActionMenu::~VelActionMenu()
 {
     // the menu must not outlive the action that refers to it, nor call back into it
     setMenu(static_cast<QMenu *>(nullptr));
 }
 
+/*!
+    Appends \a action to the menu.
+*/
 void VelActionMenu::addAction(QAction *action)
 {
     d->menu->addAction(action);
 }
 
+/*!
+    Appends a separator to the menu and returns it.
+*/
 QAction *VelActionMenu::addSeparator()
 {
     return d->menu->addSeparator();
 }
 
+/*!
+    Inserts a separator into the menu before \a before and returns it.
+*/
 QAction *VelActionMenu::insertSeparator(QAction *before)
 {
     return d->menu->insertSeparator(before);
 }
 
+/*!
+    Inserts \a action into the menu before \a before.
+*/
 void VelActionMenu::insertAction(QAction *before, QAction *action)
 {
     d->menu->insertAction(before, action);
 }
 
+/*!
+    Takes \a action out of the menu.
+*/
 void VelActionMenu::removeAction(QAction *action)
 {
     d->menu->removeAction(action);

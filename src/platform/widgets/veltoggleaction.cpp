@@ -15,16 +15,25 @@ public:
     QString uncheckedText;
 };
 
+/*!
+    Creates a checkable action without text, owned by \a parent.
+*/
 VelToggleAction::VelToggleAction(QObject *parent)
     : VelToggleAction(QIcon(), QString(), parent)
 {
 }
 
+/*!
+    Creates a checkable action with \a text, owned by \a parent.
+*/
 VelToggleAction::VelToggleAction(const QString &text, QObject *parent)
     : VelToggleAction(QIcon(), text, parent)
 {
 }
 
+/*!
+    Creates a checkable action with \a icon and \a text, owned by \a parent.
+*/
 VelToggleAction::VelToggleAction(const QIcon &icon, const QString &text, QObject *parent)
     : QAction(icon, text, parent)
     , d(new VelToggleActionPrivate)
@@ -33,8 +42,15 @@ VelToggleAction::VelToggleAction(const QIcon &icon, const QString &text, QObject
     connect(this, &QAction::toggled, this, &VelToggleAction::slotToggled);
 }
 
+/*!
+    Destroys the action.
+*/
 VelToggleAction::~VelToggleAction() = default;
 
+/*!
+    Makes the action show \a checkedText while it is checked; its present
+    text returns when it is unchecked. An empty text leaves the text alone.
+*/
 void VelToggleAction::setCheckedStateText(const QString &checkedText)
 {
     if (d->checkedText.isEmpty() || !isChecked()) {
@@ -44,6 +60,10 @@ void VelToggleAction::setCheckedStateText(const QString &checkedText)
     slotToggled(isChecked());
 }
 
+/*!
+    Called whenever the action is toggled, with \a checked its new state:
+    switches between the checked-state text and the plain text.
+*/
 void VelToggleAction::slotToggled(bool checked)
 {
     if (d->checkedText.isEmpty()) {

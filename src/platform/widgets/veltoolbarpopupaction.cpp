@@ -11,6 +11,12 @@
     In menus it is an ordinary entry with the popup menu as submenu.
 */
 
+/*!
+    \property VelToolBarPopupAction::popupMode
+    \brief how the toolbar button opens the popup menu; also for the buttons
+    already shown. QToolButton::MenuButtonPopup by default.
+*/
+
 class VelToolBarPopupActionPrivate
 {
 public:
@@ -23,6 +29,10 @@ public:
     HalvoPrivate::MenuToolButtons buttons;
 };
 
+/*!
+    Creates the action with \a icon and \a text, owned by \a parent, and its
+    empty popup menu.
+*/
 VelToolBarPopupAction::VelToolBarPopupAction(const QIcon &icon, const QString &text, QObject *parent)
     : QWidgetAction(parent)
     , d(new VelToolBarPopupActionPrivate(this))
@@ -33,11 +43,17 @@ VelToolBarPopupAction::VelToolBarPopupAction(const QIcon &icon, const QString &t
     setMenu(d->menu.get());
 }
 
+/*!
+    Destroys the action and its popup menu.
+*/
 VelToolBarPopupAction::~VelToolBarPopupAction()
 {
     setMenu(static_cast<QMenu *>(nullptr));
 }
 
+/*!
+    Returns the popup menu, owned by the action.
+*/
 QMenu *VelToolBarPopupAction::popupMenu() const
 {
     return d->menu.get();
@@ -53,6 +69,12 @@ void VelToolBarPopupAction::setPopupMode(QToolButton::ToolButtonPopupMode mode)
     d->buttons.setPopupMode(mode, createdWidgets());
 }
 
+/*!
+    \reimp
+
+    Makes the tool button shown for this action in the toolbar \a parent; in
+    any other container the action shows as an entry with its submenu.
+*/
 QWidget *VelToolBarPopupAction::createWidget(QWidget *parent)
 {
     return d->buttons.createButton(parent);
