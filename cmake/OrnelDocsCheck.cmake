@@ -1,23 +1,17 @@
 # Runs Doxygen over the API and fails on every warning it gives about the
 # classes and namespaces of the installed headers. Two kinds are dropped:
 # - like qdoc, the API documents a property's access functions (READ, WRITE,
-#   RESET, NOTIFY) in its \property block, so Doxygen's complaint that such a
-#   function has no comment of its own goes; an undocumented property fails;
+#   RESET) in its \property block, so Doxygen's complaint that such a
+#   function has no comment of its own goes; an undocumented property fails,
+#   and so does its NOTIFY signal without a \fn block of its own;
 # - the sources also define internal classes, whose headers are not input:
 #   what Doxygen says about their members concerns no public API.
 #
-# Members still waiting for their comment are listed in BASELINE, one
-# "Member ... is not documented." (or "Compound ...") text a line; they do not fail the check, any
-# other undocumented member does. The list only ever shrinks: document a
-# member and take its line out (-DUPDATE_BASELINE=ON rewrites the list from
-# what is left).
-#
-#   cmake -DDOXYGEN=... -DDOXYFILE=... -DWARNINGS=... -DHEADERS="a.h;b.h"
-#         -DBASELINE=docs/undocumented.txt -P OrnelDocsCheck.cmake
+#   cmake -DDOXYGEN=... -DDOXYFILE=... -DWARNINGS=... -DHEADERS="a.h;b.h" -P OrnelDocsCheck.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var DOXYGEN DOXYFILE WARNINGS HEADERS BASELINE)
+foreach(var DOXYGEN DOXYFILE WARNINGS HEADERS)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "OrnelDocsCheck: ${var} is not set")
     endif()
@@ -43,7 +37,7 @@ foreach(header IN LISTS HEADERS)
             endif()
             set(property "")
             set(spec " ${CMAKE_MATCH_1} ")
-            foreach(role READ WRITE RESET NOTIFY)
+            foreach(role READ WRITE RESET)
                 if(spec MATCHES " ${role} +([A-Za-z_][A-Za-z0-9_]*) ")
                     list(APPEND accessors_${class} "${CMAKE_MATCH_1}")
                 endif()
@@ -62,14 +56,8 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "docs: doxygen failed (${result})")
 endif()
 
-set(baseline "")
-if(EXISTS "${BASELINE}")
-    file(STRINGS "${BASELINE}" baseline)
-endif()
-
 set(left "")
 set(count 0)
-set(waiting "")
 if(EXISTS "${WARNINGS}")
     file(STRINGS "${WARNINGS}" lines)
     # A warning runs on over lines that do not start with a file name.
@@ -89,9 +77,9 @@ if(EXISTS "${WARNINGS}")
         list(APPEND warnings "${current}")
     endif()
     foreach(warning IN LISTS warnings)
-        if(warning MATCHES "Member ([A-Za-z_][A-Za-z0-9_]*)\\(.* \\(function\\) of class ([A-Za-z_][A-Za-z0-9_]*) is not documented")
+        if(warning MATCHES "Member ([A-Za-z_][A-Za-z0-9_]*)\\(.* \\((function|slot)\\) of class ([A-Za-z_][A-Za-z0-9_]*) is not documented")
             set(function "${CMAKE_MATCH_1}")
-            set(class "${CMAKE_MATCH_2}")
+            set(class "${CMAKE_MATCH_3}")
             if(DEFINED accessors_${class} AND function IN_LIST accessors_${class})
                 continue()
             endif()
@@ -113,36 +101,13 @@ if(EXISTS "${WARNINGS}")
                 continue()
             endif()
         endif()
-        if(warning MATCHES "warning: ((Member|Compound) .* is not documented\\.)")
-            set(text "${CMAKE_MATCH_1}")
-            if(UPDATE_BASELINE OR text IN_LIST baseline)
-                list(APPEND waiting "${text}")
-                continue()
-            endif()
-        endif()
         string(APPEND left "${warning}\n")
         math(EXPR count "${count} + 1")
     endforeach()
-endif()
-
-if(UPDATE_BASELINE)
-    list(REMOVE_DUPLICATES waiting)
-    list(SORT waiting)
-    list(JOIN waiting "\n" text)
-    file(WRITE "${BASELINE}" "${text}\n")
-endif()
-list(REMOVE_DUPLICATES waiting)
-list(LENGTH waiting waiting_count)
-if(waiting_count GREATER 0)
-    message(STATUS "docs: ${waiting_count} members in ${BASELINE} still wait for their comment")
 endif()
 
 if(count GREATER 0)
     message("${left}")
     message(FATAL_ERROR "docs: ${count} warnings; every public class and member of the installed headers needs its comment in the .cpp")
 endif()
-if(waiting_count GREATER 0)
-    message(STATUS "docs: no undocumented member outside the baseline")
-else()
-    message(STATUS "docs: the API reference is complete")
-endif()
+message(STATUS "docs: the API reference is complete")

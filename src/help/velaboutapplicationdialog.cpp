@@ -23,17 +23,28 @@ using namespace HalvoPrivate;
     avatar address when the user ticks "Show author photos".
 
     \code
-    auto *dialog = new
-   VelAboutApplicationDialog(VelAboutData::applicationData(), this);
+    auto *dialog = new VelAboutApplicationDialog(VelAboutData::applicationData(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     \endcode
 
     VelHelpMenu opens it from its "About" entry.
+*/
+
+/*!
+    \enum VelAboutApplicationDialog::Option
+
+    Which tabs the dialog leaves out.
 
     \value NoOptions every tab that has content
     \value HideTranslators no Translation tab
     \value HideLibraries no Components tab
+*/
+
+/*!
+    \typedef VelAboutApplicationDialog::Options
+
+    A combination of Option values.
 */
 
 class VelAboutApplicationDialogPrivate

@@ -21,9 +21,21 @@ using namespace HalvoPrivate;
     VelAboutPluginDialog dialog(VelPluginMetaData(pluginLoader), this);
     dialog.exec();
     \endcode
+*/
+
+/*!
+    \enum VelAboutPluginDialog::Option
+
+    Which tabs the dialog leaves out.
 
     \value NoOptions every tab that has content
     \value HideTranslators no Translation tab
+*/
+
+/*!
+    \typedef VelAboutPluginDialog::Options
+
+    A combination of Option values.
 */
 
 class VelAboutPluginDialogPrivate

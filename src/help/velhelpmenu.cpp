@@ -54,6 +54,12 @@
     "FreeSoftwareAddress", "DeveloperDocumentationAddress",
     "AssociationAddress", "DonationsAddress", "FrameworksProductAddress" and
     "QtProjectAddress".
+*/
+
+/*!
+    \enum VelHelpMenu::MenuId
+
+    The standard actions of the menu, with their action names.
 
     \value menuHelpContents the handbook, "help_contents"
     \value menuWhatsThis What's This mode, "help_whats_this"
@@ -61,8 +67,8 @@
     \value menuAboutHalvo the about-community dialog, "help_about_halvo"
     \value menuReportBug the bug report dialog, "help_report_bug"
     \value menuSwitchLanguage the application language dialog,
-   "switch_application_language" \value menuDonate the community's donation
-   page, "help_donate"
+           "switch_application_language"
+    \value menuDonate the community's donation page, "help_donate"
 */
 
 class VelHelpMenuPrivate

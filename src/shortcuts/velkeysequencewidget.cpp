@@ -59,6 +59,12 @@
            service, so this selects no check.
 */
 
+/*!
+    \typedef VelKeySequenceWidget::ShortcutTypes
+
+    A combination of ShortcutType values.
+*/
+
 class VelKeySequenceWidgetPrivate
 {
 public:

@@ -37,6 +37,20 @@
     \sa VelAboutPluginDialog
 */
 
+/*!
+    \fn void VelPluginMetaData::swap(VelPluginMetaData &other)
+
+    Swaps this metadata with \a other; this is very fast and never fails.
+*/
+
+/*!
+    \fn bool VelPluginMetaData::operator!=(const VelPluginMetaData &other) const
+
+    Returns whether this metadata differs from \a other.
+
+    \sa operator==()
+*/
+
 class VelPluginMetaDataPrivate : public QSharedData
 {
 public:
@@ -163,7 +177,14 @@ VelPluginMetaData::VelPluginMetaData(const QJsonObject &metaData, const QString 
     d->fileName = fileName;
 }
 
+/*!
+    Creates a copy of \a other.
+*/
 VelPluginMetaData::VelPluginMetaData(const VelPluginMetaData &other) = default;
+
+/*!
+    Makes this metadata a copy of \a other.
+*/
 VelPluginMetaData &VelPluginMetaData::operator=(const VelPluginMetaData &other) = default;
 VelPluginMetaData::~VelPluginMetaData() = default;
 

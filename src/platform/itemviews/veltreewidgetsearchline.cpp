@@ -36,6 +36,16 @@
     Emitted after the tree has been filtered with \a pattern.
 */
 
+/*!
+    \fn void VelTreeWidgetSearchLine::caseSensitivityChanged(Qt::CaseSensitivity caseSensitivity)
+    Emitted when the case sensitivity changes to \a caseSensitivity.
+*/
+
+/*!
+    \fn void VelTreeWidgetSearchLine::keepParentsVisibleChanged(bool keep)
+    Emitted when keepParentsVisible changes to \a keep.
+*/
+
 class VelTreeWidgetSearchLinePrivate
 {
 public:

@@ -11,10 +11,15 @@
 
     \code
     auto *title = new VelTitleWidget(this);
-    title->setText(QStringLiteral("<html><font
-   size=\"5\">Editor</font></html>"));
-    title->setIcon(QIcon::fromTheme(QStringLiteral("accessories-text-editor")),
-   VelTitleWidget::ImageLeft); \endcode
+    title->setText(QStringLiteral("<html><font size=\"5\">Editor</font></html>"));
+    title->setIcon(QIcon::fromTheme(QStringLiteral("accessories-text-editor")), VelTitleWidget::ImageLeft);
+    \endcode
+*/
+
+/*!
+    \enum VelTitleWidget::ImageAlignment
+
+    Where the icon stands.
 
     \value ImageLeft the icon stands left of the text
     \value ImageRight the icon stands right of the text
