@@ -50,7 +50,7 @@ build_and_test() {
 build_and_test dev
 
 # The API reference: every public member of the installed headers has its
-# comment (docs/undocumented.txt lists those still waiting for one).
+# comment in the sources.
 cmake --build --preset dev --target docs
 
 # The library as users build it exports its public API alone.
