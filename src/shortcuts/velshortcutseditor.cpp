@@ -265,6 +265,17 @@ void VelShortcutsEditor::addCollection(VelActionCollection *collection, const QS
     d->queueResizeColumns();
 }
 
+VelShortcutsEditorPrivate::BulkChange::BulkChange(VelShortcutsEditorPrivate *editor)
+    : m_editor(editor)
+{
+    editor->list->header()->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+VelShortcutsEditorPrivate::BulkChange::~BulkChange()
+{
+    m_editor->list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
 void VelShortcutsEditorPrivate::queueResizeColumns()
 {
     QTimer::singleShot(0, q, &VelShortcutsEditor::resizeColumns);
@@ -406,6 +417,7 @@ void VelShortcutsEditor::writeConfiguration(VelConfigGroup *config) const
 */
 void VelShortcutsEditor::allDefault()
 {
+    const VelShortcutsEditorPrivate::BulkChange bulk(d.get());
     const QList<VelShortcutsEditorItem *> items = d->actionItems();
     for (VelShortcutsEditorItem *item : items) {
         QAction *action = item->action();
@@ -433,6 +445,7 @@ void VelShortcutsEditor::importConfiguration(VelConfigBase *config)
         return;
     }
     const VelConfigGroup group(config, QStringLiteral("Shortcuts"));
+    const VelShortcutsEditorPrivate::BulkChange bulk(d.get());
     const QList<VelShortcutsEditorItem *> items = d->actionItems();
     for (VelShortcutsEditorItem *item : items) {
         const QString id = item->data(Id, Qt::DisplayRole).toString();

@@ -26,6 +26,20 @@ ORNEL_TESTS_EXPORT void fillShortcutsDocument(QTextDocument *document, QTreeWidg
 class VelShortcutsEditorPrivate
 {
 public:
+    // While one lives, the columns are not fitted to their contents at each
+    // change: with every section sized to its contents, each changed row made
+    // the header measure the column anew. They are fitted once at the end.
+    class BulkChange
+    {
+    public:
+        explicit BulkChange(VelShortcutsEditorPrivate *editor);
+        ~BulkChange();
+
+    private:
+        Q_DISABLE_COPY(BulkChange)
+        VelShortcutsEditorPrivate *const m_editor;
+    };
+
     explicit VelShortcutsEditorPrivate(VelShortcutsEditor *editor);
 
     void initGUI(VelShortcutsEditor::ActionTypes types, VelShortcutsEditor::LetterShortcuts allowLetterShortcuts);

@@ -1,14 +1,21 @@
+#include "shortcuteditwidget_p.h"
 #include "statisticsclient.h"
 #include "texteditabout.h"
 #include "texteditwindow.h"
+#include "velshortcutschemes_p.h"
+#include "velshortcutschemeseditor_p.h"
+#include "velshortcutseditordelegate_p.h"
+#include "velshortcutseditoritem_p.h"
 
 #include <OrnelFactory>
 #include <VelAboutApplicationDialog>
 #include <VelAcceleratorManager>
 #include <VelActionCollection>
 #include <VelCommandBar>
+#include <VelConfig>
 #include <VelKeySequenceWidget>
 #include <VelMessageBox>
+#include <VelShortcutsDialog>
 #include <VelStandardAction>
 #include <VelToolBar>
 
@@ -25,6 +32,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -40,6 +49,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUndoStack>
 #include <QWindow>
 
@@ -180,6 +191,39 @@ QPushButton *dialogButton(VelEditToolBar *dialog, QDialogButtonBox::StandardButt
 {
     return dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly)->button(which);
 }
+
+// Records a new shortcut for the action in the shortcuts dialog, as a user
+// does: a click on its shortcut opens the panel under the row, where
+// "Custom" takes the recorded keys.
+void recordShortcut(QWidget *dialog, QAction *target, const QKeySequence &seq)
+{
+    auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("list"));
+    QVERIFY(tree);
+    QTreeWidgetItem *row = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it && !row; ++it) {
+        if ((*it)->data(HalvoPrivate::Name, HalvoPrivate::ObjectRole).value<QObject *>() == target) {
+            row = *it;
+        }
+    }
+    QVERIFY(row);
+    auto *delegate = qobject_cast<HalvoPrivate::VelShortcutsEditorDelegate *>(tree->itemDelegate());
+    Q_EMIT tree->clicked(tree->indexFromItem(row, HalvoPrivate::LocalPrimary));
+    HalvoPrivate::ShortcutEditWidget *panel = delegate->editor();
+    QVERIFY(panel);
+    panel->customRadio()->click();
+    panel->customEditor()->setKeySequence(seq, VelKeySequenceWidget::Validate);
+}
+
+// What the shortcuts dialog and its schemes leave besides the documents:
+// the scheme files and the dialog's size among the settings all
+// applications share.
+void removeShortcutFiles()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QDir(data + QLatin1Char('/') + QCoreApplication::applicationName()).removeRecursively();
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+                  + VelConfig::globalsConfigName());
+}
 }
 
 class tst_TextEdit : public QObject
@@ -211,6 +255,7 @@ private Q_SLOTS:
     void everyMenuGetsUniqueAccelerators();
     void shortcutAndToolbarEntryFromAMenuEntryComeBackAtTheNextStart();
     void toolbarEditsComeBackAtTheNextStartAndDefaultsRestoreThem();
+    void changedShortcutIsKeptAndSchemesSwitchBackToDefault();
 
 private:
     QPointer<TextEditWindow> m_window;
@@ -221,6 +266,7 @@ void tst_TextEdit::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("tst_textedit"));
     QVERIFY(removeTestConfigFiles());
+    removeShortcutFiles();
 }
 
 void tst_TextEdit::cleanupTestCase()
@@ -229,6 +275,7 @@ void tst_TextEdit::cleanupTestCase()
     // the user's copies of the documents, which the toolbar editor writes
     QDir local(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ornel5"));
     QVERIFY(!local.exists() || local.removeRecursively());
+    removeShortcutFiles();
 }
 
 
@@ -747,6 +794,73 @@ void tst_TextEdit::toolbarEditsComeBackAtTheNextStartAndDefaultsRestoreThem()
 
     QVERIFY(restart(m_window));
     QCOMPARE(mainToolBar(*m_window), installed);
+}
+
+void tst_TextEdit::changedShortcutIsKeptAndSchemesSwitchBackToDefault()
+{
+    const QKeySequence f9(Qt::Key_F9);
+    const QKeySequence ctrlF9(Qt::CTRL | Qt::Key_F9);
+    const auto removeDocuments = qScopeGuard([] {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/ornel5"))
+            .removeRecursively();
+        removeShortcutFiles();
+    });
+    QAction *toggle = action(*m_window, QStringLiteral("options_show_statistics"));
+    QCOMPARE(toggle->shortcuts(), QList<QKeySequence>{f9});
+    // Settings > Configure Keyboard Shortcuts
+    QAction *keys = action(*m_window, VelStandardAction::name(VelStandardAction::KeyBindings));
+    auto *settings = qobject_cast<QMenu *>(m_window->guiFactory()->container(QStringLiteral("settings"), m_window));
+    QVERIFY(settings && settings->actions().contains(keys));
+
+    auto answered = ModalTest::whenModal<VelShortcutsDialog>([&](VelShortcutsDialog *dialog) {
+        recordShortcut(dialog, toggle, ctrlF9);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    keys->trigger();
+    QVERIFY(*answered);
+    QCOMPARE(toggle->shortcuts(), QList<QKeySequence>{ctrlF9});
+
+    // the next start keeps it
+    QVERIFY(restart(m_window));
+    toggle = action(*m_window, QStringLiteral("options_show_statistics"));
+    QCOMPARE(toggle->shortcuts(), QList<QKeySequence>{ctrlF9});
+    keys = action(*m_window, VelStandardAction::name(VelStandardAction::KeyBindings));
+    QAction *quit = action(*m_window, VelStandardAction::name(VelStandardAction::Quit));
+    const QList<QKeySequence> quitDefaults = quit->shortcuts();
+    QVERIFY(!quitDefaults.isEmpty());
+
+    // a new scheme starts empty; Default brings the user's shortcuts back
+    QList<QKeySequence> inNewScheme{f9};
+    QList<QKeySequence> quitInNewScheme = quitDefaults;
+    bool named = false;
+    answered = ModalTest::whenModal<VelShortcutsDialog>([&](VelShortcutsDialog *dialog) {
+        auto *schemes = dialog->findChild<HalvoPrivate::VelShortcutSchemesEditor *>();
+        QVERIFY(schemes);
+        const auto typed = ModalTest::whenModal<QInputDialog>([](QInputDialog *input) {
+            input->setTextValue(QStringLiteral("Bare"));
+            input->accept();
+        });
+        const QList<QPushButton *> buttons = schemes->findChildren<QPushButton *>();
+        for (QPushButton *button : buttons) {
+            if (button->text() == QStringLiteral("New...")) {
+                button->click();
+            }
+        }
+        named = *typed;
+        inNewScheme = toggle->shortcuts();
+        quitInNewScheme = quit->shortcuts();
+        Q_EMIT schemes->schemesList()->textActivated(QStringLiteral("Default"));
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    keys->trigger();
+    QVERIFY(*answered);
+    QVERIFY(named);
+    QVERIFY(!VelShortcutSchemes::applicationShortcutSchemeFileName(QStringLiteral("Bare")).isEmpty());
+    QVERIFY(inNewScheme.isEmpty());
+    QVERIFY(quitInNewScheme.isEmpty());
+    QCOMPARE(VelShortcutSchemes::currentShortcutSchemeName(), QStringLiteral("Default"));
+    QCOMPARE(toggle->shortcuts(), QList<QKeySequence>{ctrlF9});
+    QCOMPARE(quit->shortcuts(), quitDefaults);
 }
 
 QTEST_MAIN(tst_TextEdit)

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <optional>
+
 /*!
     \class VelTreeWidgetSearchLine
     \inmodule Ornel
@@ -54,7 +56,7 @@ public:
     {
     }
 
-    bool filter(QTreeWidgetItem *item, const QString &searched);
+    bool filter(QTreeWidgetItem *item, const QString &searched, bool narrowing);
     void setHidden(QTreeWidgetItem *item, bool hidden);
     void connectTree();
 
@@ -66,6 +68,8 @@ public:
     bool refilterQueued = false;
     QString pattern;
     QStringList words;
+    // The pattern the rows are filtered by, unless a setting changed since.
+    std::optional<QString> applied;
 };
 
 void VelTreeWidgetSearchLinePrivate::setHidden(QTreeWidgetItem *item, bool hidden)
@@ -76,14 +80,18 @@ void VelTreeWidgetSearchLinePrivate::setHidden(QTreeWidgetItem *item, bool hidde
     }
 }
 
-// Returns whether the item stays visible.
-bool VelTreeWidgetSearchLinePrivate::filter(QTreeWidgetItem *item, const QString &searched)
+// Returns whether the item stays visible. While narrowing, a row the
+// previous pattern hid cannot match, and neither can its children.
+bool VelTreeWidgetSearchLinePrivate::filter(QTreeWidgetItem *item, const QString &searched, bool narrowing)
 {
+    if (narrowing && item->isHidden()) {
+        return false;
+    }
     const bool matches = q->itemMatches(item, searched);
     bool childShown = false;
     const int count = item->childCount();
     for (int i = 0; i < count; ++i) {
-        childShown = filter(item->child(i), searched) || childShown;
+        childShown = filter(item->child(i), searched, narrowing) || childShown;
     }
     const bool shown = matches || (keepParentsVisible && childShown);
     setHidden(item, !shown);
@@ -94,6 +102,8 @@ void VelTreeWidgetSearchLinePrivate::connectTree()
 {
     QAbstractItemModel *model = tree->model();
     QObject::connect(model, &QAbstractItemModel::rowsInserted, q, [this] {
+        // new rows may sit under rows the filter hid
+        applied.reset();
         if (pattern.isEmpty() || refilterQueued) {
             return;
         }
@@ -147,6 +157,7 @@ void VelTreeWidgetSearchLine::setTreeWidget(QTreeWidget *treeWidget)
         disconnect(d->tree->model(), nullptr, this, nullptr);
     }
     d->tree = treeWidget;
+    d->applied.reset();
     setEnabled(treeWidget != nullptr);
     if (treeWidget) {
         d->connectTree();
@@ -170,6 +181,7 @@ void VelTreeWidgetSearchLine::setCaseSensitivity(Qt::CaseSensitivity caseSensiti
         return;
     }
     d->caseSensitivity = caseSensitivity;
+    d->applied.reset();
     updateSearch(text());
     Q_EMIT caseSensitivityChanged(caseSensitivity);
 }
@@ -191,6 +203,7 @@ void VelTreeWidgetSearchLine::setSearchColumns(const QList<int> &columns)
         return;
     }
     d->columns = columns;
+    d->applied.reset();
     updateSearch(text());
 }
 
@@ -210,6 +223,7 @@ void VelTreeWidgetSearchLine::setKeepParentsVisible(bool keep)
         return;
     }
     d->keepParentsVisible = keep;
+    d->applied.reset();
     updateSearch(text());
     Q_EMIT keepParentsVisibleChanged(keep);
 }
@@ -225,14 +239,18 @@ void VelTreeWidgetSearchLine::updateSearch(const QString &pattern)
     if (!d->tree) {
         return;
     }
+    // Typing on narrows the match: every word typed so far is still there,
+    // the last one perhaps longer. Rows hidden already stay hidden then.
+    const bool narrowing = d->applied && !d->applied->isEmpty() && d->pattern.startsWith(*d->applied);
     // One layout pass for the whole filter instead of one per row.
     const bool updates = d->tree->updatesEnabled();
     d->tree->setUpdatesEnabled(false);
     const int count = d->tree->topLevelItemCount();
     for (int i = 0; i < count; ++i) {
-        d->filter(d->tree->topLevelItem(i), d->pattern);
+        d->filter(d->tree->topLevelItem(i), d->pattern, narrowing);
     }
     d->tree->setUpdatesEnabled(updates);
+    d->applied = d->pattern;
     Q_EMIT searchUpdated(d->pattern);
 }
 

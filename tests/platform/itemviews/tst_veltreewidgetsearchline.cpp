@@ -118,6 +118,14 @@ void TstVelTreeWidgetSearchLine::onlyRowsThatChangeAreReported()
     QCOMPARE(reported, (QStringList{QStringLiteral("Copy-"), QStringLiteral("Paste Text-"), QStringLiteral("Open-"),
                                     QStringLiteral("Save As-"), QStringLiteral("file-")}));
 
+    // going back a letter widens the filter again
+    reported.clear();
+    QTest::keyClick(&line, Qt::Key_Backspace);
+    QCOMPARE(reported.size(), 5);
+    QCOMPARE(visibleRows().size(), 7);
+    QTest::keyClicks(&line, QStringLiteral("op"));
+    QCOMPARE(visibleRows(), (QStringList{QStringLiteral("edit"), QStringLiteral("Copy")}));
+
     reported.clear();
     line.clear();
     QCOMPARE(reported.size(), 5);
