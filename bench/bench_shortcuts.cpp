@@ -50,8 +50,8 @@ void settle()
 
 QString actionText(int i)
 {
-    static const char *const words[] = {"Open", "Save", "Close", "Print", "Find", "Replace", "Copy",
-                                        "Paste", "Undo", "Redo", "Zoom", "Select", "Insert"};
+    static const char *const words[] = {"Open",  "Save", "Close", "Print", "Find",   "Replace", "Copy",
+                                        "Paste", "Undo", "Redo",  "Zoom",  "Select", "Insert"};
     return QStringLiteral("&%1 %2 %3").arg(QLatin1String(words[i % 13]), QLatin1String(words[(i / 13) % 13])).arg(i);
 }
 
@@ -123,7 +123,6 @@ std::unique_ptr<QTreeWidget> fillTree(const Actions &all)
     auto tree = std::make_unique<QTreeWidget>();
     tree->setColumnCount(3);
     tree->setHeaderLabels({QStringLiteral("Action"), QStringLiteral("Shortcut"), QStringLiteral("Alternate")});
-    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree->setAlternatingRowColors(true);
     for (const auto &collection : all.collections) {
         auto *component = new QTreeWidgetItem(tree.get(), {collection->componentDisplayName()});
@@ -153,6 +152,9 @@ std::unique_ptr<QTreeWidget> fillTree(const Actions &all)
     tree->setSortingEnabled(true);
     tree->resize(600, 480);
     tree->show();
+    for (int column = 0; column < tree->columnCount(); ++column) {
+        tree->resizeColumnToContents(column);
+    }
     settle();
     return tree;
 }
@@ -283,6 +285,11 @@ void restoreHand(benchmark::State &state, int n)
     }
     for (auto _ : state) {
         scramble(all);
+        // the tree shows what the actions hold, as the editor's rows do
+        for (const auto &[action, item] : rows) {
+            item->setText(1, action->shortcuts().value(0).toString(QKeySequence::NativeText));
+            item->setText(2, action->shortcuts().value(1).toString(QKeySequence::NativeText));
+        }
         settle();
         const auto start = Clock::now();
         for (const auto &[action, item] : rows) {
@@ -377,7 +384,8 @@ int main(int argc, char **argv)
         for (int n : sizes) {
             const int iterations = environmentValue("ORNEL_BENCH_ITERATIONS", n <= 500 ? 10 : 3);
             for (const bool ours : {true, false}) {
-                const std::string name = std::string(phase.phase) + (ours ? "/ornel/" : "/yardstick/") + std::to_string(n);
+                const std::string name =
+                    std::string(phase.phase) + (ours ? "/ornel/" : "/yardstick/") + std::to_string(n);
                 auto *bench = benchmark::RegisterBenchmark(name.c_str(), ours ? phase.ornel : phase.hand, n)
                                   ->UseManualTime()
                                   ->Iterations(iterations)

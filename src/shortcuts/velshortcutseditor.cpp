@@ -195,7 +195,8 @@ QTreeWidgetItem *VelShortcutsEditorPrivate::findOrMakeRow(QTreeWidgetItem *paren
     return row;
 }
 
-HalvoPrivate::VelShortcutsEditorItem *VelShortcutsEditorPrivate::makeActionRow(QAction *action)
+HalvoPrivate::VelShortcutsEditorItem *VelShortcutsEditorPrivate::makeActionRow(QAction *action,
+                                                                               const QString &nameTemplate)
 {
     const QString name = action->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("unnamed-"))) {
@@ -206,7 +207,7 @@ HalvoPrivate::VelShortcutsEditorItem *VelShortcutsEditorPrivate::makeActionRow(Q
         return nullptr;
     }
     hasAnyLocalShortcut = true;
-    return new VelShortcutsEditorItem(nullptr, action);
+    return new VelShortcutsEditorItem(nullptr, action, nameTemplate);
 }
 
 /*!
@@ -221,6 +222,7 @@ void VelShortcutsEditor::addCollection(VelActionCollection *collection, const QS
         return;
     }
     setUpdatesEnabled(false);
+    const VelShortcutsEditorPrivate::BulkChange bulk(d.get());
     // Sorting once at the end instead of at every row added.
     d->list->setSortingEnabled(false);
     d->actionCollections.append(collection);
@@ -229,6 +231,7 @@ void VelShortcutsEditor::addCollection(VelActionCollection *collection, const QS
     QTreeWidgetItem *component =
         d->findOrMakeRow(nullptr, title.isEmpty() ? collection->componentDisplayName() : title);
 
+    const QString nameTemplate = VelShortcutsEditorItem::nameTemplate();
     QSet<QAction *> seen;
     const QList<VelActionCategory *> categories =
         collection->findChildren<VelActionCategory *>(QString(), Qt::FindDirectChildrenOnly);
@@ -238,7 +241,7 @@ void VelShortcutsEditor::addCollection(VelActionCollection *collection, const QS
         const QList<QAction *> actions = category->actions();
         for (QAction *action : actions) {
             seen.insert(action);
-            if (QTreeWidgetItem *row = d->makeActionRow(action)) {
+            if (QTreeWidgetItem *row = d->makeActionRow(action, nameTemplate)) {
                 rows.append(row);
             }
         }
@@ -248,7 +251,7 @@ void VelShortcutsEditor::addCollection(VelActionCollection *collection, const QS
     const QList<QAction *> actions = collection->actions();
     for (QAction *action : actions) {
         if (!seen.contains(action)) {
-            if (QTreeWidgetItem *row = d->makeActionRow(action)) {
+            if (QTreeWidgetItem *row = d->makeActionRow(action, nameTemplate)) {
                 rows.append(row);
             }
         }
@@ -295,8 +298,14 @@ void VelShortcutsEditor::clearCollections()
 
 void VelShortcutsEditor::resizeColumns()
 {
+    // Sections the header sizes to their contents are fitted already, and
+    // measuring thousands of rows once more is what opening the dialog
+    // would spend most of its time on.
+    const QHeaderView *header = d->list->header();
     for (int column = 0; column < d->list->columnCount(); ++column) {
-        d->list->resizeColumnToContents(column);
+        if (header->sectionResizeMode(column) != QHeaderView::ResizeToContents) {
+            d->list->resizeColumnToContents(column);
+        }
     }
 }
 
@@ -343,7 +352,9 @@ void VelShortcutsEditorPrivate::changeKeyShortcut(VelShortcutsEditorItem *item, 
     }
     item->setKeySequence(column, seq);
     Q_EMIT q->keyChange();
-    // the row computes its texts; setting one makes the view repaint it
+    // The row computes its texts; setting one makes the view repaint it.
+    // Only that column is reported changed: a change reported for the name
+    // column would have the sorted tree look for the row's place anew.
     item->setText(column, seq.toString(QKeySequence::NativeText));
 }
 

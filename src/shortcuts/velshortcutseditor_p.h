@@ -44,7 +44,7 @@ public:
 
     void initGUI(VelShortcutsEditor::ActionTypes types, VelShortcutsEditor::LetterShortcuts allowLetterShortcuts);
     QTreeWidgetItem *findOrMakeRow(QTreeWidgetItem *parent, const QString &title);
-    HalvoPrivate::VelShortcutsEditorItem *makeActionRow(QAction *action);
+    HalvoPrivate::VelShortcutsEditorItem *makeActionRow(QAction *action, const QString &nameTemplate);
     void changeKeyShortcut(HalvoPrivate::VelShortcutsEditorItem *item, int column, const QKeySequence &seq);
     void capturedShortcut(const QVariant &newShortcut, const QModelIndex &index);
     QList<HalvoPrivate::VelShortcutsEditorItem *> actionItems(bool leavesOnly = false) const;

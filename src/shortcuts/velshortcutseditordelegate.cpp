@@ -48,13 +48,48 @@ VelShortcutsEditorDelegate::VelShortcutsEditorDelegate(QTreeWidget *parent, bool
     parent->installEventFilter(this);
     connect(parent, &QTreeWidget::clicked, this, &VelShortcutsEditorDelegate::itemActivated);
     connect(parent, &QTreeWidget::collapsed, this, &VelShortcutsEditorDelegate::itemCollapsed);
+
+    QAbstractItemModel *model = parent->model();
+    connect(model, &QAbstractItemModel::dataChanged, this, &VelShortcutsEditorDelegate::forgetSizes);
+    const auto forgetAll = [this] {
+        m_sizes.clear();
+    };
+    // items that go may leave their addresses to new ones
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forgetAll);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forgetAll);
+    connect(model, &QAbstractItemModel::columnsInserted, this, forgetAll);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, forgetAll);
+    // an extender or a bold name changes its row's size
+    connect(this, &VelExtendableItemDelegate::sizeHintChanged, this, [this](const QModelIndex &index) {
+        forgetSizes(index, index);
+    });
 }
 
 QSize VelShortcutsEditorDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    const QPair<const void *, int> key(index.internalPointer(), index.column());
+    const auto known = m_sizes.constFind(key);
+    if (known != m_sizes.cend()) {
+        return *known;
+    }
     QSize hint = VelExtendableItemDelegate::sizeHint(option, index);
     hint.rheight() += 4;
+    m_sizes.insert(key, hint);
     return hint;
+}
+
+void VelShortcutsEditorDelegate::forgetSizes(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (m_sizes.isEmpty() || !topLeft.isValid()) {
+        return;
+    }
+    const int columns = m_tree->columnCount();
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const void *item = topLeft.sibling(row, 0).internalPointer();
+        for (int column = 0; column < columns; ++column) {
+            m_sizes.remove(qMakePair(item, column));
+        }
+    }
 }
 
 void VelShortcutsEditorDelegate::setCheckActionCollections(const QList<VelActionCollection *> &checkActionCollections)
@@ -166,6 +201,18 @@ void VelShortcutsEditorDelegate::stealShortcut(const QKeySequence &seq, QAction 
 
 bool VelShortcutsEditorDelegate::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_tree) {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LocaleChange:
+        case QEvent::LayoutDirectionChange:
+            m_sizes.clear();
+            break;
+        default:
+            break;
+        }
+    }
     if (m_editor && watched == m_editor) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

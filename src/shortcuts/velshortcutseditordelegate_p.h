@@ -5,6 +5,7 @@
 #include "ornel_export_p.h"
 #include "velextendableitemdelegate.h"
 
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QPersistentModelIndex>
@@ -52,7 +53,13 @@ private Q_SLOTS:
 
 private:
     void closeEditor();
+    void forgetSizes(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
+    // Each layout pass of the tree measures every shown cell again, for its
+    // columns sized to their contents; text layout made that most of the
+    // time spent opening and filtering. Sizes are kept until the cell's
+    // data, its extender or the tree's font or style change.
+    mutable QHash<QPair<const void *, int>, QSize> m_sizes;
     QTreeWidget *m_tree;
     QPersistentModelIndex m_editingIndex;
     QPointer<ShortcutEditWidget> m_editor;

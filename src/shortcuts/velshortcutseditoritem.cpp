@@ -6,25 +6,40 @@
 #include "vellocalizedstring.h"
 
 #include <QAction>
+#include <QCollator>
 #include <QTreeWidget>
 
 namespace HalvoPrivate
 {
 
-VelShortcutsEditorItem::VelShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action)
+QString VelShortcutsEditorItem::nameTemplate()
+{
+    return veli18ndc("ornel6", "@item:intable Action name in shortcuts configuration", "%1").toString();
+}
+
+VelShortcutsEditorItem::VelShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action, const QString &nameTemplate)
     : QTreeWidgetItem(parent, ActionItem)
     , m_action(action)
     , m_id(action->objectName())
 {
-    m_actionNameInTable = veli18ndc("ornel6", "@item:intable Action name in shortcuts configuration", "%1")
-                              .subs(VelLocalizedString::removeAcceleratorMarker(action->text()))
-                              .toString();
+    m_actionNameInTable = nameTemplate.arg(VelLocalizedString::removeAcceleratorMarker(action->text()));
     if (m_actionNameInTable.isEmpty()) {
         qCWarning(ORNEL_LOG) << "Action without text!" << action->objectName();
         m_actionNameInTable = m_id;
     }
-    m_collator.setNumericMode(true);
-    m_collator.setCaseSensitivity(Qt::CaseSensitive);
+}
+
+// Making a collator costs far more than comparing with it, and every row
+// orders the same way: one serves them all.
+static const QCollator &rowCollator()
+{
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setNumericMode(true);
+        c.setCaseSensitivity(Qt::CaseSensitive);
+        return c;
+    }();
+    return collator;
 }
 
 VelShortcutsEditorItem::~VelShortcutsEditorItem() = default;
@@ -100,7 +115,7 @@ QVariant VelShortcutsEditorItem::data(int column, int role) const
 bool VelShortcutsEditorItem::operator<(const QTreeWidgetItem &other) const
 {
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-    return m_collator.compare(text(column), other.text(column)) < 0;
+    return rowCollator().compare(text(column), other.text(column)) < 0;
 }
 
 QKeySequence VelShortcutsEditorItem::keySequence(int column) const

@@ -4,7 +4,6 @@
 
 #include "ornel_export_p.h"
 
-#include <QCollator>
 #include <QKeySequence>
 #include <QList>
 #include <QTreeWidgetItem>
@@ -44,7 +43,9 @@ enum ShortcutsEditorItemType {
 class ORNEL_TESTS_EXPORT VelShortcutsEditorItem : public QTreeWidgetItem
 {
 public:
-    VelShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action);
+    // nameTemplate: the translated "%1" the action's text is put into.
+    VelShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action, const QString &nameTemplate);
+    static QString nameTemplate();
     ~VelShortcutsEditorItem() override;
 
     QVariant data(int column, int role = Qt::DisplayRole) const override;
@@ -72,7 +73,6 @@ private:
     std::unique_ptr<QList<QKeySequence>> m_oldGlobalShortcut;
     QString m_actionNameInTable;
     QString m_id;
-    QCollator m_collator;
 };
 
 }

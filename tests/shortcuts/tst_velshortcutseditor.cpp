@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void importSetsTheListedActionsOnly();
     void exportWritesEveryConfigurableAction();
     void clickingAShortcutOpensItsPanelUnderTheRow();
+    void rowSizesFollowTheirContents();
     void panelClosesWhenItsRowGoesOutOfSight_data();
     void panelClosesWhenItsRowGoesOutOfSight();
     void panelChoosesDefaultOrCustom();
@@ -452,6 +454,34 @@ void tst_VelShortcutsEditor::clickingAShortcutOpensItsPanelUnderTheRow()
     QVERIFY(delegate->isExtended(primary));
     QTest::keyClick(tree, Qt::Key_Right);
     QCOMPARE(tree->currentIndex(), alternate);
+}
+
+// The delegate keeps the sizes it measured; every change that can alter one
+// must reach it.
+void tst_VelShortcutsEditor::rowSizesFollowTheirContents()
+{
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    QTreeWidget *tree = treeOf(*m_editor);
+    auto *delegate = qobject_cast<VelShortcutsEditorDelegate *>(tree->itemDelegate());
+    VelShortcutsEditorItem *quit = rowOf(*m_editor, m_quit);
+    const QModelIndex primary = tree->indexFromItem(quit, LocalPrimary);
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    const QSize plain = delegate->sizeHint(option, primary);
+    const int rowHeight = tree->visualItemRect(quit).height();
+
+    Q_EMIT delegate->shortcutChanged(QVariant::fromValue(QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Meta+PgDown"))),
+                                     primary);
+    QVERIFY(delegate->sizeHint(option, primary).width() > plain.width());
+
+    Q_EMIT tree->clicked(primary);
+    QVERIFY(delegate->editor());
+    QTRY_VERIFY(tree->visualItemRect(quit).height() > rowHeight);
+    QVERIFY(delegate->sizeHint(option, tree->indexFromItem(quit, Name)).width()
+            >= QFontMetrics(tree->font()).horizontalAdvance(QStringLiteral("Quit")));
+    Q_EMIT tree->clicked(primary);
+    QTRY_COMPARE(tree->visualItemRect(quit).height(), rowHeight);
 }
 
 void tst_VelShortcutsEditor::panelClosesWhenItsRowGoesOutOfSight_data()

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -16,7 +17,7 @@
     types.
 
     The text is split into words at white space; a row matches when every
-    word is found in one of its searched columns (all columns unless
+    word is found in one of its searched columns (all shown columns unless
     setSearchColumns() says otherwise), ignoring case unless
     caseSensitivity() says otherwise. Rows that do not match are hidden,
     except, while keepParentsVisible() is true (the default), rows with a
@@ -267,23 +268,30 @@ bool VelTreeWidgetSearchLine::itemMatches(const QTreeWidgetItem *item, const QSt
     if (words.isEmpty()) {
         return true;
     }
-    QStringList texts;
+    QVarLengthArray<int, 16> columns;
     if (d->columns.isEmpty()) {
         // the item's own count omits columns it computes in data()
         const int count = d->tree ? d->tree->columnCount() : item->columnCount();
-        texts.reserve(count);
         for (int column = 0; column < count; ++column) {
-            texts.append(item->text(column));
+            // what the user cannot see cannot explain why a row is shown
+            if (!d->tree || !d->tree->isColumnHidden(column)) {
+                columns.append(column);
+            }
         }
     } else {
-        for (int column : std::as_const(d->columns)) {
-            texts.append(item->text(column));
-        }
+        columns.append(d->columns.constData(), d->columns.size());
     }
+    // Texts are asked for only when needed: most rows that match do so in
+    // their first column, and a text may be costly to make.
+    QVarLengthArray<std::optional<QString>, 16> texts(columns.size());
     for (const QString &word : words) {
-        const bool found = std::any_of(texts.cbegin(), texts.cend(), [&](const QString &text) {
-            return text.contains(word, d->caseSensitivity);
-        });
+        bool found = false;
+        for (int i = 0; i < columns.size() && !found; ++i) {
+            if (!texts[i]) {
+                texts[i] = item->text(columns[i]);
+            }
+            found = texts[i]->contains(word, d->caseSensitivity);
+        }
         if (!found) {
             return false;
         }

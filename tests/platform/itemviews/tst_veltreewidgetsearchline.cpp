@@ -20,6 +20,7 @@ private Q_SLOTS:
     void rowsStayWhenEveryWordMatches();
     void onlyRowsThatChangeAreReported();
     void rowsAddedWhileFilteringAreFiltered();
+    void hiddenColumnsAreNotSearched();
     void widgetFiltersItsTreeThroughItsLine();
 
 private:
@@ -143,6 +144,16 @@ void TstVelTreeWidgetSearchLine::rowsAddedWhileFilteringAreFiltered()
     QVERIFY(!matching->isHidden());
     QCOMPARE(visibleRows(), (QStringList{QStringLiteral("edit"), QStringLiteral("Open Recent"), QStringLiteral("file"),
                                          QStringLiteral("Open")}));
+}
+
+void TstVelTreeWidgetSearchLine::hiddenColumnsAreNotSearched()
+{
+    VelTreeWidgetSearchLine line(nullptr, tree);
+    tree->setColumnHidden(1, true);
+    line.setText(QStringLiteral("ctrl+x"));
+    QVERIFY(visibleRows().isEmpty());
+    line.setSearchColumns({1});
+    QCOMPARE(visibleRows(), (QStringList{QStringLiteral("edit"), QStringLiteral("Cut")}));
 }
 
 void TstVelTreeWidgetSearchLine::widgetFiltersItsTreeThroughItsLine()
