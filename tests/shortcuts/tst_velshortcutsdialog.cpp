@@ -2,6 +2,7 @@
 // way into it, shortcut schemes and shortcut files.
 
 #include "filesizelimit.h"
+#include "modaltestsupport.h"
 #include "testconfigfiles.h"
 #include "velshortcutschemes_p.h"
 #include "velshortcutschemeseditor_p.h"
@@ -34,11 +35,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include <functional>
 #include <memory>
 
 using namespace HalvoPrivate;
@@ -54,23 +53,6 @@ Shortcuts keys(const char *text)
 QString dataDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-}
-
-// Runs the step once the next modal dialog is up; the test checks that it ran.
-void whenModal(std::function<void(QWidget *)> step, bool *ran)
-{
-    *ran = false;
-    QTimer::singleShot(0, [step, ran] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal) {
-            QTimer::singleShot(10, [step, ran] {
-                whenModal(step, ran);
-            });
-            return;
-        }
-        *ran = true;
-        step(modal);
-    });
 }
 
 VelShortcutsEditorItem *rowOf(QWidget *dialog, const QAction *action)
@@ -236,23 +218,18 @@ QStringList tst_VelShortcutsDialog::allFiles() const
 
 void tst_VelShortcutsDialog::newScheme(VelShortcutsDialog &dialog, const QString &name)
 {
-    bool answered = false;
-    whenModal(
-        [name](QWidget *modal) {
-            auto *input = qobject_cast<QInputDialog *>(modal);
-            QVERIFY(input);
-            QCOMPARE(input->textValue(), QStringLiteral("New Scheme"));
-            input->setTextValue(name);
-            input->accept();
-        },
-        &answered);
+    const auto answered = ModalTest::whenModal<QInputDialog>([name](QInputDialog *input) {
+        QCOMPARE(input->textValue(), QStringLiteral("New Scheme"));
+        input->setTextValue(name);
+        input->accept();
+    });
     const QList<QPushButton *> buttons = schemesOf(dialog)->findChildren<QPushButton *>();
     const auto button = std::find_if(buttons.cbegin(), buttons.cend(), [](QPushButton *b) {
         return b->text() == QStringLiteral("New...");
     });
     QVERIFY(button != buttons.cend());
     (*button)->click();
-    QVERIFY(answered);
+    QVERIFY(*answered);
 }
 
 void tst_VelShortcutsDialog::acceptingSavesAndCancellingUndoes_data()
@@ -275,16 +252,13 @@ void tst_VelShortcutsDialog::acceptingSavesAndCancellingUndoes()
     QCOMPARE(dialog.actionCollections(), QList<VelActionCollection *>{m_app->plugin.actionCollection()});
     QSignalSpy saved(&dialog, &VelShortcutsDialog::saved);
 
-    bool ran = false;
-    whenModal(
-        [this, accept](QWidget *modal) {
-            edit(modal, m_app->run, QKeySequence(QStringLiteral("Ctrl+F5")));
-            QDialogButtonBox *buttons = buttonsOf(modal);
-            buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
-        },
-        &ran);
+    const auto ran = ModalTest::whenModal<VelShortcutsDialog>([this, accept](VelShortcutsDialog *modal) {
+        edit(modal, m_app->run, QKeySequence(QStringLiteral("Ctrl+F5")));
+        QDialogButtonBox *buttons = buttonsOf(modal);
+        buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
     QCOMPARE(dialog.configure(saveSettings), accept);
-    QVERIFY(ran);
+    QVERIFY(*ran);
     QCOMPARE(saved.count(), accept && saveSettings ? 1 : 0);
     QCOMPARE(m_app->run->shortcuts(), accept ? keys("Ctrl+F5") : keys("F5"));
     const VelConfigGroup group(VelSharedConfig::openConfig(), QStringLiteral("Shortcuts"));
@@ -310,23 +284,19 @@ void tst_VelShortcutsDialog::keyBindingsActionOpensTheDialogForEveryClient()
     QSignalSpy shortcutsSaved(m_app->window.guiFactory(), &OrnelFactory::shortcutsSaved);
     QPointer<VelShortcutsDialog> shown;
     QStringList titles;
-    bool ran = false;
-    whenModal(
-        [&](QWidget *modal) {
-            shown = qobject_cast<VelShortcutsDialog *>(modal);
-            QVERIFY(shown);
-            QCOMPARE(shown->parentWidget(), &m_app->window);
-            QCOMPARE(shown->actionCollections(), m_app->collections());
-            auto *tree = modal->findChild<QTreeWidget *>(QStringLiteral("list"));
-            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-                titles << tree->topLevelItem(i)->text(0);
-            }
-            edit(modal, m_app->open, QKeySequence(QStringLiteral("Ctrl+Shift+O")));
-            buttonsOf(modal)->button(QDialogButtonBox::Ok)->click();
-        },
-        &ran);
+    const auto ran = ModalTest::whenModal<VelShortcutsDialog>([&](VelShortcutsDialog *modal) {
+        shown = modal;
+        QCOMPARE(shown->parentWidget(), &m_app->window);
+        QCOMPARE(shown->actionCollections(), m_app->collections());
+        auto *tree = modal->findChild<QTreeWidget *>(QStringLiteral("list"));
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            titles << tree->topLevelItem(i)->text(0);
+        }
+        edit(modal, m_app->open, QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+        buttonsOf(modal)->button(QDialogButtonBox::Ok)->click();
+    });
     keyBindings->trigger();
-    QVERIFY(ran);
+    QVERIFY(*ran);
     QCOMPARE(titles, (QStringList{QStringLiteral("dlgapp"), QStringLiteral("dlgplugin")}));
     QCOMPARE(shortcutsSaved.count(), 1);
     QCOMPARE(m_app->open->shortcuts(), keys("Ctrl+Shift+O"));
