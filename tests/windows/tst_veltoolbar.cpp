@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void unmovableToolbarStaysUnmovableAfterUnlocking();
     void clientsConfigureActionIsOfferedWhileTheMenuIsOpen();
     void showTextEntryChangesTheButtonAndIsRecorded();
+    void showTextSettingIsNeverRecordedIntoACopyThatDoesNotParse();
     void popupButtonMenuLeadsTheContextMenu();
     void disabledButtonStillOffersTheContextMenu();
     void contextMenuOutsideAMainWindowIsTheWidgets();
@@ -665,6 +667,40 @@ void tst_VelToolBar::showTextEntryChangesTheButtonAndIsRecorded()
         sectionVisible = ToolBarTest::entry(menu, QStringLiteral("Show Text"))->isVisible();
     }));
     QVERIFY(!sectionVisible);
+}
+
+void tst_VelToolBar::showTextSettingIsNeverRecordedIntoACopyThatDoesNotParse()
+{
+    VelMainWindow window;
+    VelToolBar *bar = window.toolBar();
+    VelActionCollection collection(static_cast<QObject *>(nullptr));
+    QAction *save = collection.addAction(QStringLiteral("file_save"), new QAction(QStringLiteral("Save"), &collection));
+    save->setPriority(QAction::LowPriority);
+    bar->addAction(save);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The user's copy, cut short: Qt would still hand back the part it read.
+    const QString local = localDocumentDir() + QLatin1Char('/') + QCoreApplication::applicationName() + QLatin1Char('/')
+        + QCoreApplication::applicationName() + QLatin1String("ui.rc");
+    const QByteArray truncated =
+        "<gui name=\"app\" version=\"1\"><MenuBar><Menu name=\"file\"><Action name=\"file_save\"/>";
+    QDir().mkpath(QFileInfo(local).absolutePath());
+    QFile file(local);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(truncated);
+    file.close();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not parse .* kept it as")));
+    QVERIFY(ToolBarTest::withContextMenu(bar, bar->widgetForAction(save)->geometry().center(), [&](QMenu *menu) {
+        ToolBarTest::entry(menu, QStringLiteral("Save"))->trigger();
+    }));
+    QCOMPARE(save->priority(), QAction::NormalPriority);
+    // Kept whole aside; no partial tree was written in its place.
+    QVERIFY(!QFile::exists(local));
+    QFile aside(local + QLatin1String(".corrupt"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), truncated);
 }
 
 void tst_VelToolBar::popupButtonMenuLeadsTheContextMenu()

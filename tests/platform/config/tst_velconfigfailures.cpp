@@ -27,6 +27,20 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Runs work in a child process that then ends without cleaning up; the
+// child's process id, or -1.
+template<typename Work>
+pid_t processThatDied(Work work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child ? child : -1;
+}
+
 void expectWarning(const char *pattern)
 {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::fromUtf8(pattern)));
@@ -312,16 +326,11 @@ void tst_VelConfigFailures::writerNeverWritesWithoutTheLock()
 
 void tst_VelConfigFailures::lockOfAKilledWriterIsTakenOver()
 {
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        // Dies holding the lock, as a writer killed in the middle would.
-        QLockFile lock(userFile() + QLatin1String(".lock"));
-        lock.tryLock(0);
-        ::_exit(0);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
+    // Dies holding the lock, as a writer killed in the middle would.
+    QVERIFY(processThatDied([this] {
+                (new QLockFile(userFile() + QLatin1String(".lock")))->tryLock(0);
+            })
+            > 0);
     QVERIFY(QFile::exists(userFile() + QLatin1String(".lock")));
 
     VelConfig config;
@@ -332,12 +341,8 @@ void tst_VelConfigFailures::lockOfAKilledWriterIsTakenOver()
 
 void tst_VelConfigFailures::leftoversOfKilledWritersAreRemoved()
 {
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0)
-        ::_exit(0);
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
+    const pid_t child = processThatDied([] {});
+    QVERIFY(child > 0);
     const QString dead = userFile() + QLatin1String(".new") + QString::number(child);
     // The first process always runs: its staging file may be in use.
     const QString running = userFile() + QLatin1String(".new1");
