@@ -22,13 +22,16 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -483,6 +486,21 @@ namespace
 
 int lockWaitMs = 10000;
 
+// QLockFile::tryLock(timeout) looks again after growing pauses (from 100 ms
+// on); a writer that takes the lock again right after releasing it then
+// wins every time. Short pauses of varying length give each a turn.
+bool takeLock(QLockFile &lock)
+{
+    QDeadlineTimer deadline(lockWaitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(18));
+    }
+    return true;
+}
+
 // Staging files are "<file>.new<pid>", and QSettings locks them with
 // "<file>.new<pid>.lock". A writer killed between staging and renaming
 // leaves both behind; under the file's lock nobody else is staging, so the
@@ -548,7 +566,7 @@ bool ConfigFile::write()
     // stale time only covers a holder that hangs.
     QLockFile lock(target + QLatin1String(".lock"));
     lock.setStaleLockTime(qMax(30000, 3 * lockWaitMs));
-    if (!lock.tryLock(lockWaitMs)) {
+    if (!takeLock(lock)) {
         qCWarning(ORNEL_LOG) << "Could not write configuration file" << m_path << "- another process holds its lock"
                              << lock.fileName();
         return false;
