@@ -139,7 +139,8 @@ void OrnelWindowPrivate::openCommandBar()
                     }
                 }
                 groups.append(sub);
-            } else if (!action->text().isEmpty()) {
+            } else if (!action->text().isEmpty() && action->objectName() != commandBarActionName()) {
+                // the bar's own action would only open the bar again
                 own.actions.append(action);
             }
         }
@@ -340,7 +341,8 @@ void OrnelWindow::createStandardStatusBarAction()
         return;
     }
     // the language may have changed since the action was made
-    std::unique_ptr<QAction> fresh(VelStandardAction::create(VelStandardAction::ShowStatusbar, nullptr, nullptr, nullptr));
+    std::unique_ptr<QAction> fresh(
+        VelStandardAction::create(VelStandardAction::ShowStatusbar, nullptr, nullptr, nullptr));
     d->statusBarToggle->setText(fresh->text());
     d->statusBarToggle->setWhatsThis(fresh->whatsThis());
 }
@@ -479,8 +481,8 @@ void OrnelWindow::checkAmbiguousShortcuts()
             if (owner == action) {
                 continue; // listed twice on one action: no clash with anyone
             }
-            const bool cutAndDelete = cut && deleteFile
-                && ((owner == cut && action == deleteFile) || (owner == deleteFile && action == cut));
+            const bool cutAndDelete =
+                cut && deleteFile && ((owner == cut && action == deleteFile) || (owner == deleteFile && action == cut));
             if (cutAndDelete && cut->shortcuts().indexOf(shortcut) > 0) {
                 QList<QKeySequence> kept = cut->shortcuts();
                 kept.removeAll(shortcut);

@@ -1,17 +1,17 @@
 #include "ornelfactory.h"
 #include "ornelwindow.h"
+#include "toolbartestsupport.h"
 #include "velactioncollection.h"
 #include "velactionmenu.h"
 #include "velcommandbar.h"
 #include "velcommandbarmodel_p.h"
 #include "velconfiggroup.h"
 #include "vellocalizedstring.h"
-#include "velsharedconfig.h"
 #include "velmainwindow_p.h"
 #include "velmessagebox.h"
+#include "velsharedconfig.h"
 #include "velstandardaction.h"
 #include "velstandardshortcut.h"
-#include "toolbartestsupport.h"
 #include "veltoolbar.h"
 
 #include "testconfigfiles.h"
@@ -47,15 +47,9 @@ public:
         run->setText(QStringLiteral("Run"));
     }
 
-    bool savesSize() const
-    {
-        return VelMainWindow::d->autoSaveSize;
-    }
+    bool savesSize() const { return VelMainWindow::d->autoSaveSize; }
 
-    void markClean()
-    {
-        VelMainWindow::d->settingsDirty = false;
-    }
+    void markClean() { VelMainWindow::d->settingsDirty = false; }
 
     using OrnelWindow::saveNewToolbarConfig;
 
@@ -172,6 +166,10 @@ void tst_OrnelWindow::cleanup()
 {
     VelMessageBox::setAnswerHook(VelMessageBox::AnswerHook());
     VelMessageBox::enableAllMessages();
+    // what one test runs from the command bar would rank the next one's rows
+    VelConfigGroup history = VelSharedConfig::openStateConfig()->group(QStringLiteral("CommandBar"));
+    history.deleteGroup();
+    history.sync();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
@@ -417,7 +415,8 @@ void tst_OrnelWindow::toolbarContextMenuOffersTheToolbarList()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QAction *list = window.toolBarMenuAction();
     QVERIFY(list);
-    QAction *configure = window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ConfigureToolbars));
+    QAction *configure =
+        window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ConfigureToolbars));
     QVERIFY(configure);
 
     bool offered = false;
@@ -596,7 +595,8 @@ void tst_OrnelWindow::toolbarEditsKeepTheLayout()
             }
         }
     });
-    QAction *configure = window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ConfigureToolbars));
+    QAction *configure =
+        window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ConfigureToolbars));
     configure->trigger();
     // not from inside the menu that triggered it
     QCOMPARE(saved.groupList(), systemGroups);
@@ -675,26 +675,25 @@ void tst_OrnelWindow::commandBarGroupsFollowTheClients()
         rows << model->index(row, 0).data().toString();
     }
     // each collection once, in the factory's order; a submenu's entries
-    // form a group of their own ahead of their collection's group
-    const QString app = QCoreApplication::applicationName();
+    // come ahead of their collection's actions. Each row shows where its
+    // action sits in the menus, an action shown twice is listed once, and
+    // the bar's own action is left out.
     const QStringList expected{
-        QStringLiteral("viewer: Find Action…"),
-        QStringLiteral("viewer: Reload Document"),
-        QStringLiteral("viewer: Mark"),
-        QStringLiteral("viewer: Cut"),
-        QStringLiteral("viewer: Run"),
-        QStringLiteral("viewer: ")
+        QStringLiteral("File > Reload Document"),
+        QStringLiteral("Edit > Mark"),
+        QStringLiteral("Edit > Cut"),
+        QStringLiteral("Run"),
+        QStringLiteral("Settings > ")
             + VelLocalizedString::removeAcceleratorMarker(
-                window.actionCollection()->action(VelStandardAction::name(VelStandardAction::ConfigureToolbars))->text()),
-        QStringLiteral("Toolbars Shown: Main Toolbar"),
-        QStringLiteral("Toolbars Shown: Extra Toolbar"),
-        QStringLiteral("Toolbars Shown: Component Toolbar"),
-        app + QStringLiteral(": Main Toolbar"),
-        app + QStringLiteral(": Extra Toolbar"),
-        app + QStringLiteral(": Component Toolbar"),
-        QStringLiteral("More: First"),
-        QStringLiteral("More: Second"),
-        QStringLiteral("Component: Zap"),
+                window.actionCollection()
+                    ->action(VelStandardAction::name(VelStandardAction::ConfigureToolbars))
+                    ->text()),
+        QStringLiteral("Settings > Toolbars Shown > Main Toolbar"),
+        QStringLiteral("Settings > Toolbars Shown > Extra Toolbar"),
+        QStringLiteral("Settings > Toolbars Shown > Component Toolbar"),
+        QStringLiteral("More > First"),
+        QStringLiteral("More > Second"),
+        QStringLiteral("Tools > Zap"),
     };
     QCOMPARE(rows, expected);
     window.guiFactory()->removeClient(&component);

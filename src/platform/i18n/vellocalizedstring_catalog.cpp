@@ -38,6 +38,9 @@ struct State {
     // (domain, language code) -> the catalog read for it; null when there
     // is none or it could not be used.
     QHash<QPair<QByteArray, QString>, std::shared_ptr<const MessageCatalog>> catalogs;
+    // translation -> the text it was made from, for every message translated
+    // so far; lets a search find a translated text by its English words
+    QHash<QString, QString> sources;
 };
 
 Q_GLOBAL_STATIC(State, s_state)
@@ -213,8 +216,8 @@ bool hasCatalog(const QByteArray &domain, const QString &language)
     return false;
 }
 
-QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text,
-                  const QByteArray &plural, unsigned long number)
+QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text, const QByteArray &plural,
+                  unsigned long number)
 {
     if (domain.isEmpty() || text.isEmpty()) {
         return QString();
@@ -230,6 +233,7 @@ QString translate(const QByteArray &domain, const QByteArray &context, const QBy
     for (const QString &code : readLanguages(state)) {
         if (const MessageCatalog *catalog = catalogFor(state, domain, code)) {
             if (auto translated = catalog->translate(key, !plural.isEmpty(), number)) {
+                state.sources.insert(*translated, QString::fromUtf8(plural.isEmpty() || number == 1 ? text : plural));
                 return *translated;
             }
         } else if (isSourceLanguage(code)) {
@@ -237,6 +241,13 @@ QString translate(const QByteArray &domain, const QByteArray &context, const QBy
         }
     }
     return QString();
+}
+
+QString sourceText(const QString &translation)
+{
+    State &state = *s_state;
+    QMutexLocker locker(&state.mutex);
+    return state.sources.value(translation);
 }
 
 } // namespace Catalog

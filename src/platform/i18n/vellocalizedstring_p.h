@@ -33,8 +33,12 @@ ORNEL_TESTS_EXPORT bool hasCatalog(const QByteArray &domain, const QString &lang
 
 // The translation of a message, or a null string when the domain's catalogs
 // have none. An empty plural means a message without plural forms.
-QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text,
-                  const QByteArray &plural, unsigned long number);
+QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text, const QByteArray &plural,
+                  unsigned long number);
+
+// The source text a translation was made from, or a null string when no
+// message translated so far gave it. Placeholders are not filled in.
+ORNEL_TESTS_EXPORT QString sourceText(const QString &translation);
 
 } // namespace Catalog
 

@@ -3,35 +3,53 @@
 #include "velcommandbarmodel_p.h"
 #include "vellocalizedstring.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 /*!
     \class VelCommandBar
+    \inmodule Ornel
     \brief A "Find Action" popup over a window: type a few letters, press
     Enter, and the action runs.
 
-    The bar lists the actions it is given, in groups; each row shows the
-    action's icon, its group and text, and its shortcut. The search line
-    filters the rows by words typed in any order, without regard to case,
-    and puts the best matches first. Up and Down move through the rows,
-    Enter or a click triggers the chosen action and closes the bar, Escape
-    closes it. Disabled actions are listed but cannot be triggered.
+    The bar lists the actions it is given; each row shows the action's icon,
+    the menus it sits in and its text ("Edit > Find"), and its shortcut. The
+    search line keeps the rows whose texts hold the letters typed, in order
+    and regardless of case ("stpn" finds "Set Tab Position"); several words
+    may come in any order, and a word may also name the menu. The letters
+    found are shown in bold. Letters at the start of a word count for more
+    than letters inside one, so "sa" puts "Save As…" before "Autosave". In a
+    translated application the English text finds an action too.
 
-    The bar deletes itself when it closes, so a window makes a new one each
-    time it is asked for.
+    The bar learns: the actions run from it lately and often come first
+    (the history, bounded in size, is kept in the application's state
+    configuration, group "CommandBar"), then the better matches. Disabled
+    actions are listed last and cannot be triggered. When nothing matches,
+    the bar says so.
+
+    Up and Down move through the rows, Enter or a click triggers the chosen
+    action and closes the bar, Escape closes it. The bar is as wide as its
+    longest row, within its window, and deletes itself when it closes, so a
+    window makes a new one each time it is asked for.
 
     \code
     +------------------------------------------+
-    | [search line                           ] |
-    | [icon] File: Save As…       Ctrl+Shift+S |
-    | [icon] File: Save                 Ctrl+S |
+    | [sav                                   ] |
+    | [icon] File > **Sav**e            Ctrl+S |
+    | [icon] File > **Sav**e As…  Ctrl+Shift+S |
+    | [icon] File > Auto**sav**e Settings      |
     +------------------------------------------+
     \endcode
 */
@@ -39,18 +57,78 @@
 /*!
     \class VelCommandBar::ActionGroup
     \inmodule Ornel
-    \brief A heading and the actions the bar lists under it.
+    \brief A named list of actions for the bar, such as one collection's.
 */
 
 /*!
     \variable VelCommandBar::ActionGroup::actions
-    \brief the actions listed under the heading.
+    \brief the actions of the group.
 */
 
 /*!
     \variable VelCommandBar::ActionGroup::name
-    \brief the heading, shown beside each action's text.
+    \brief the group's name, such as the collection's component: searched
+    as well as the actions' texts and menus, but not shown.
 */
+
+namespace
+{
+// Draws the row's text with the letters found in bold and the menu path
+// dimmed.
+class HighlightDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.column() != HalvoPrivate::CommandBarModel::TextColumn) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+        const QList<int> found = index.data(HalvoPrivate::CommandBarModel::MatchedLettersRole).value<QList<int>>();
+        const int pathLength = int(index.data(HalvoPrivate::CommandBarModel::MenuPathRole).toString().size());
+        QString html;
+        if (pathLength > 0) {
+            const QColor dim = item.palette.color(QPalette::PlaceholderText);
+            html += QStringLiteral("<span style=\"color:%1\">").arg(dim.name());
+        }
+        for (int i = 0; i < text.size(); ++i) {
+            const QString letter = QString(text.at(i)).toHtmlEscaped();
+            html += found.contains(i) ? QStringLiteral("<b>") + letter + QStringLiteral("</b>") : letter;
+            if (pathLength > 0 && i == pathLength - 1) {
+                html += QStringLiteral("</span>");
+            }
+        }
+
+        QTextDocument document;
+        document.setDefaultFont(item.font);
+        document.setDocumentMargin(0);
+        document.setHtml(html);
+        const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+        const bool selected = item.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = item.palette;
+        context.palette.setColor(QPalette::Text,
+                                 item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->save();
+        painter->translate(rect.left(), rect.top() + (rect.height() - document.size().height()) / 2);
+        context.clip = QRectF(0, 0, rect.width(), rect.height());
+        painter->setClipRect(context.clip);
+        document.documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+};
+}
 
 class VelCommandBarPrivate
 {
@@ -64,10 +142,13 @@ public:
     void selectFirstEnabledRow();
     void triggerCurrent();
     void focusChanged(QWidget *now);
+    void showRowsOrNothingFound();
 
     VelCommandBar *const q;
     QLineEdit *searchLine = nullptr;
     QTreeView *view = nullptr;
+    QLabel *nothingFound = nullptr;
+    int widestRow = 0;
     HalvoPrivate::CommandBarModel *model = nullptr;
 };
 
@@ -79,14 +160,25 @@ void VelCommandBarPrivate::place()
         return;
     }
     const QRect area = host->rect();
-    const int width = qBound(qMin(300, area.width()), area.width() * 2 / 5, qMax(300, area.width() - 20));
+    // icon, the gap between text and shortcut, the scroll bar, the frames
+    const int around = view->iconSize().width() + 48 + view->verticalScrollBar()->sizeHint().width()
+        + 2 * view->frameWidth() + 2 * q->frameWidth() + 8;
+    const int width = qBound(qMin(300, area.width()), widestRow + around, qMax(300, area.width() - 20));
     const int rowHeight = qMax(view->sizeHintForRow(0), q->fontMetrics().height() + 4);
     const int rows = qBound(1, model->rowCount(), 12);
-    const int wanted = searchLine->sizeHint().height() + rows * rowHeight + 4 * q->frameWidth() + 16;
+    const int listHeight = model->rowCount() > 0 ? rows * rowHeight : nothingFound->sizeHint().height();
+    const int wanted = searchLine->sizeHint().height() + listHeight + 4 * q->frameWidth() + 16;
     const int height = qMin(wanted, qMax(area.height() - area.height() / 8 - 10, 80));
     const int x = area.x() + (area.width() - width) / 2;
     const int y = area.y() + area.height() / 8;
     q->setGeometry(x, y, width, height);
+}
+
+void VelCommandBarPrivate::showRowsOrNothingFound()
+{
+    const bool nothing = model->rowCount() == 0;
+    view->setVisible(!nothing);
+    nothingFound->setVisible(nothing);
 }
 
 void VelCommandBarPrivate::selectFirstEnabledRow()
@@ -111,6 +203,7 @@ void VelCommandBarPrivate::triggerCurrent()
     if (!action || !action->isEnabled()) {
         return;
     }
+    model->recordTriggered(action);
     // close first, so whatever the action opens gets the focus
     q->close();
     if (action) {
@@ -160,6 +253,7 @@ VelCommandBar::VelCommandBar(QWidget *parent)
     d->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     d->view->setFocusPolicy(Qt::NoFocus);
     d->view->setTextElideMode(Qt::ElideRight);
+    d->view->setItemDelegate(new HighlightDelegate(d->view));
     d->view->header()->setStretchLastSection(false);
     d->view->header()->setSectionResizeMode(HalvoPrivate::CommandBarModel::TextColumn, QHeaderView::Stretch);
     d->view->header()->setSectionResizeMode(HalvoPrivate::CommandBarModel::ShortcutColumn,
@@ -171,9 +265,17 @@ VelCommandBar::VelCommandBar(QWidget *parent)
     layout->addWidget(d->searchLine);
     layout->addWidget(d->view);
 
+    d->nothingFound = new QLabel(veli18ndc("ornel6", "@info", "No matching actions").toString(), this);
+    d->nothingFound->setObjectName(QStringLiteral("nothingFound"));
+    d->nothingFound->setAlignment(Qt::AlignCenter);
+    d->nothingFound->setEnabled(false);
+    d->nothingFound->hide();
+    layout->addWidget(d->nothingFound);
+
     connect(d->searchLine, &QLineEdit::textChanged, this, [this](const QString &text) {
         d->model->setFilterText(text);
         d->selectFirstEnabledRow();
+        d->showRowsOrNothingFound();
         d->place(); // as tall as the rows that are left
     });
     connect(d->view, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
@@ -202,17 +304,20 @@ VelCommandBar::~VelCommandBar()
 }
 
 /*!
-    Lists the \a actions, group by group, and selects the first enabled one.
+    Lists the actions of the \a actions groups in the bar, in their order
+    where nothing else ranks them.
 */
 void VelCommandBar::setActions(const QList<ActionGroup> &actions)
 {
     d->model->setActionGroups(actions);
+    d->widestRow = d->model->widestRow(d->view->fontMetrics());
     d->selectFirstEnabledRow();
+    d->showRowsOrNothingFound();
 }
 
 /*!
-    Places the bar over its parent window, shows it and gives the search line
-    the focus.
+    Places the bar over its window, near the top, as wide as its longest row
+    allows within the window, shows it and gives the search line the focus.
 */
 void VelCommandBar::show()
 {

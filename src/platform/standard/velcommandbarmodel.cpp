@@ -1,11 +1,17 @@
 #include "velcommandbarmodel_p.h"
 
 #include "vellocalizedstring.h"
+#include "vellocalizedstring_p.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace HalvoPrivate
 {
@@ -35,6 +41,43 @@ Hit find(const QString &haystack, const QString &word)
         from = at + 1;
     }
 }
+
+// Lower case letter by letter, so that positions in the result are
+// positions in the text (QString::toLower may change the length).
+QString lowered(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        c = c.toLower();
+    }
+    return result;
+}
+
+const QString &pathSeparator()
+{
+    static const QString separator = QStringLiteral(" > ");
+    return separator;
+}
+
+// Scores of one letter found: at the start, at a word's start ("Save As",
+// "saveAs"), elsewhere; and the bonus for following the letter before.
+constexpr int textStartScore = 16;
+constexpr int wordStartScore = 11;
+constexpr int letterScore = 1;
+constexpr int followScore = 10;
+
+int letterValue(QStringView text, qsizetype at)
+{
+    if (at == 0) {
+        return textStartScore;
+    }
+    const QChar before = text.at(at - 1);
+    const QChar here = text.at(at);
+    if (!before.isLetterOrNumber() || (before.isLower() && here.isUpper())) {
+        return wordStartScore;
+    }
+    return letterScore;
+}
 }
 
 CommandBarModel::CommandBarModel(QObject *parent)
@@ -44,17 +87,56 @@ CommandBarModel::CommandBarModel(QObject *parent)
     m_blankIcon.fill(Qt::transparent);
 }
 
+QString CommandBarModel::menuPath(const QAction *action)
+{
+    QStringList titles;
+    QSet<const QMenu *> seen; // a menu may, by mistake, hold itself
+    const QAction *current = action;
+    while (current) {
+        const QMenu *holder = nullptr;
+        const QObjectList holders = current->associatedObjects();
+        for (const QObject *object : holders) {
+            if (auto *menu = qobject_cast<const QMenu *>(object); menu && !seen.contains(menu)) {
+                holder = menu;
+                break;
+            }
+        }
+        if (!holder) {
+            break;
+        }
+        seen.insert(holder);
+        titles.prepend(VelLocalizedString::removeAcceleratorMarker(holder->title()));
+        current = holder->menuAction();
+    }
+    titles.removeAll(QString());
+    return titles.join(pathSeparator());
+}
+
 void CommandBarModel::setActionGroups(const QList<VelCommandBar::ActionGroup> &groups)
 {
     beginResetModel();
     m_entries.clear();
+    // An action in two groups (a submenu's and its collection's) would show
+    // as two identical rows: it is listed at its first place.
+    QSet<const QAction *> listed;
     for (const VelCommandBar::ActionGroup &group : groups) {
+        const QString groupName = VelLocalizedString::removeAcceleratorMarker(group.name);
         for (QAction *action : group.actions) {
-            if (!action || action->isSeparator() || action->text().isEmpty()) {
+            if (!action || action->isSeparator() || action->text().isEmpty() || listed.contains(action)) {
                 continue;
             }
-            m_entries.append({action, VelLocalizedString::removeAcceleratorMarker(group.name),
-                              VelLocalizedString::removeAcceleratorMarker(action->text())});
+            listed.insert(action);
+            Entry entry;
+            entry.action = action;
+            entry.text = VelLocalizedString::removeAcceleratorMarker(action->text());
+            const QString source = Catalog::sourceText(action->text());
+            if (!source.isEmpty()) {
+                entry.source = VelLocalizedString::removeAcceleratorMarker(source);
+            }
+            entry.path = menuPath(action);
+            entry.group = groupName;
+            entry.historyKey = CommandBarHistory::keyOf(action);
+            m_entries.append(entry);
         }
     }
     m_rows.clear();
@@ -63,80 +145,194 @@ void CommandBarModel::setActionGroups(const QList<VelCommandBar::ActionGroup> &g
 }
 
 /*!
-    Every word of \a words must be found in the action's text or its group's
-    name. Words found in the text count for more than words found in the
-    group, and a word at the start of a word counts for more than one inside
-    a word, so "sav as" puts "Save As…" before "Autosave Settings".
+    Finds the letters of \a word, in order, in \a text: the best of all the
+    ways to do so, where a letter at the start of a word counts for more
+    than one inside a word, and a letter right after the one before for more
+    than one after a gap. So "sa" finds "Save" and "Save As", and "svas"
+    finds "Save As" too, but "ss" finds only "Save As".
 */
-int CommandBarModel::matchScore(const QStringList &words, const QString &text, const QString &group)
+int CommandBarModel::fuzzyScore(QStringView word, QStringView text, QList<int> *positions)
 {
-    int score = 0;
-    for (const QString &word : words) {
-        switch (find(text, word)) {
-        case Hit::Start:
-            score += 100;
-            continue;
-        case Hit::WordStart:
-            score += 60;
-            continue;
-        case Hit::Inside:
-            score += 30;
-            continue;
-        case Hit::None:
-            break;
+    const qsizetype m = word.size();
+    const qsizetype n = text.size();
+    if (m == 0 || m > n) {
+        return 0;
+    }
+    // Most texts lack the letters: find that out before the full search.
+    qsizetype at = 0;
+    for (const QChar c : word) {
+        while (at < n && text.at(at).toLower() != c) {
+            ++at;
         }
-        switch (find(group, word)) {
+        if (at == n) {
+            return 0;
+        }
+        ++at;
+    }
+
+    // best[i * n + j]: the best score of the first i + 1 letters with letter
+    // i found at j; -1 where it cannot be found there.
+    thread_local std::vector<int> best;
+    best.assign(size_t(m * n), -1);
+    for (qsizetype i = 0; i < m; ++i) {
+        int beforeGap = -1; // best of letter i - 1 at j - 2 or earlier
+        for (qsizetype j = i; j < n; ++j) {
+            if (i > 0 && j >= 2) {
+                beforeGap = std::max(beforeGap, best[size_t((i - 1) * n + j - 2)]);
+            }
+            if (text.at(j).toLower() != word.at(i)) {
+                continue;
+            }
+            int from = 0;
+            if (i > 0) {
+                from = beforeGap;
+                const int follows = best[size_t((i - 1) * n + j - 1)];
+                if (follows >= 0) {
+                    from = std::max(from, follows + followScore);
+                }
+                if (from < 0) {
+                    continue;
+                }
+            }
+            best[size_t(i * n + j)] = from + letterValue(text, j);
+        }
+    }
+
+    qsizetype end = -1;
+    int result = -1;
+    for (qsizetype j = m - 1; j < n; ++j) {
+        if (best[size_t((m - 1) * n + j)] > result) {
+            result = best[size_t((m - 1) * n + j)];
+            end = j;
+        }
+    }
+    if (result < 0) {
+        return 0;
+    }
+    if (positions) {
+        // walk back the choices that gave the best score
+        QList<int> found(m);
+        qsizetype j = end;
+        for (qsizetype i = m - 1; i >= 0; --i) {
+            found[i] = int(j);
+            if (i == 0) {
+                break;
+            }
+            const int before = best[size_t(i * n + j)] - letterValue(text, j);
+            const int follows = best[size_t((i - 1) * n + j - 1)];
+            if (follows >= 0 && follows + followScore == before) {
+                j = j - 1;
+                continue;
+            }
+            qsizetype k = j - 2;
+            while (best[size_t((i - 1) * n + k)] != before) {
+                --k;
+            }
+            j = k;
+        }
+        positions->append(found);
+    }
+    return result;
+}
+
+/*!
+    Every word typed must be found: its letters, in order, in the action's
+    text (or the English text it was translated from), or the word itself
+    in its menu path or group. Letters in the text count for more than a
+    word in the path, and a text that starts with all that was typed for
+    more still.
+*/
+int CommandBarModel::score(const Entry &entry, QList<int> *positions) const
+{
+    int total = 0;
+    for (const QString &word : m_words) {
+        QList<int> here;
+        const int inText = fuzzyScore(word, entry.text, positions ? &here : nullptr);
+        const int inSource = entry.source.isEmpty() ? 0 : fuzzyScore(word, entry.source);
+        if (inText > 0 || inSource > 0) {
+            total += std::max(inText, inSource);
+            if (positions) {
+                positions->append(here);
+            }
+            continue;
+        }
+        Hit hit = find(entry.path, word);
+        if (hit == Hit::None) {
+            hit = find(entry.group, word);
+        }
+        switch (hit) {
         case Hit::Start:
         case Hit::WordStart:
-            score += 15;
+            total += 15;
             continue;
         case Hit::Inside:
-            score += 10;
+            total += 10;
             continue;
         case Hit::None:
             return 0;
         }
     }
-    const QString whole = words.join(u' ');
-    if (text.compare(whole, Qt::CaseInsensitive) == 0) {
-        score += 200;
-    } else if (text.startsWith(whole, Qt::CaseInsensitive)) {
-        score += 50;
+    const QString whole = m_words.join(u' ');
+    for (const QString *text : {&entry.text, &entry.source}) {
+        if (text->isEmpty()) {
+            continue;
+        }
+        if (text->compare(whole, Qt::CaseInsensitive) == 0) {
+            return total + 200;
+        }
+        if (text->startsWith(whole, Qt::CaseInsensitive)) {
+            return total + 50;
+        }
     }
-    return score;
+    return total;
 }
 
 void CommandBarModel::setFilterText(const QString &text)
 {
     m_filter = text;
-    const QStringList words = text.simplified().split(u' ', Qt::SkipEmptyParts);
+    m_words = lowered(text).simplified().split(u' ', Qt::SkipEmptyParts);
 
-    QVector<std::pair<int, int>> scored; // score, entry
-    scored.reserve(m_entries.size());
+    struct Rank {
+        bool enabled;
+        int history;
+        int score;
+        int entry;
+    };
+    std::vector<Rank> ranked;
+    ranked.reserve(size_t(m_entries.size()));
     for (int i = 0; i < m_entries.size(); ++i) {
         const Entry &entry = m_entries.at(i);
         if (!entry.action) {
             continue;
         }
-        if (words.isEmpty()) {
-            scored.append({0, i});
+        const int score = m_words.isEmpty() ? 0 : this->score(entry, nullptr);
+        if (!m_words.isEmpty() && score == 0) {
             continue;
         }
-        const int score = matchScore(words, entry.text, entry.group);
-        if (score > 0) {
-            scored.append({score, i});
-        }
+        ranked.push_back({entry.action->isEnabled(), m_history.weight(entry.historyKey), score, i});
     }
-    std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) {
-        return a.first > b.first;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Rank &a, const Rank &b) {
+        if (a.enabled != b.enabled) {
+            return a.enabled;
+        }
+        if (a.history != b.history) {
+            return a.history > b.history;
+        }
+        return a.score > b.score;
     });
 
     beginResetModel();
     m_rows.clear();
-    for (const auto &s : std::as_const(scored)) {
-        m_rows.append(s.second);
+    m_rows.reserve(qsizetype(ranked.size()));
+    for (const Rank &rank : ranked) {
+        m_rows.append(rank.entry);
     }
     endResetModel();
+}
+
+void CommandBarModel::recordTriggered(QAction *action)
+{
+    m_history.record(CommandBarHistory::keyOf(action));
 }
 
 QAction *CommandBarModel::actionAt(int row) const
@@ -145,6 +341,24 @@ QAction *CommandBarModel::actionAt(int row) const
         return nullptr;
     }
     return m_entries.at(m_rows.at(row)).action;
+}
+
+QString CommandBarModel::displayText(const Entry &entry) const
+{
+    return entry.path.isEmpty() ? entry.text : entry.path + pathSeparator() + entry.text;
+}
+
+int CommandBarModel::widestRow(const QFontMetrics &metrics) const
+{
+    int widest = 0;
+    for (const Entry &entry : m_entries) {
+        if (!entry.action) {
+            continue;
+        }
+        const QString shortcut = entry.action->shortcut().toString(QKeySequence::NativeText);
+        widest = std::max(widest, metrics.horizontalAdvance(displayText(entry)) + metrics.horizontalAdvance(shortcut));
+    }
+    return widest;
 }
 
 int CommandBarModel::rowCount(const QModelIndex &parent) const
@@ -179,7 +393,20 @@ QVariant CommandBarModel::data(const QModelIndex &index, int role) const
     }
     switch (role) {
     case Qt::DisplayRole:
-        return entry.group.isEmpty() ? entry.text : entry.group + QStringLiteral(": ") + entry.text;
+        return displayText(entry);
+    case MenuPathRole:
+        return entry.path;
+    case MatchedLettersRole: {
+        QList<int> positions;
+        score(entry, &positions);
+        const int offset = entry.path.isEmpty() ? 0 : int(entry.path.size() + pathSeparator().size());
+        for (int &position : positions) {
+            position += offset;
+        }
+        std::sort(positions.begin(), positions.end());
+        positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+        return QVariant::fromValue(positions);
+    }
     case Qt::DecorationRole:
         // a blank keeps the texts of rows without an icon in line
         return action->icon().isNull() ? QVariant(m_blankIcon) : QVariant(action->icon());

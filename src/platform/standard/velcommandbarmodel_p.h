@@ -4,6 +4,7 @@
 
 #include "ornel_export_p.h"
 #include "velcommandbar.h"
+#include "velcommandbarhistory_p.h"
 
 #include <QAbstractTableModel>
 #include <QPixmap>
@@ -11,27 +12,46 @@
 #include <QVector>
 
 class QAction;
+class QFontMetrics;
 
 namespace HalvoPrivate
 {
 // The rows of the command bar: every action of the groups it was given,
-// narrowed to those matching the search text, best matches first.
+// narrowed to those matching the search text. Actions run often and lately
+// come first, then the better matches; disabled actions come last.
 class ORNEL_TESTS_EXPORT CommandBarModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
     enum Column { TextColumn, ShortcutColumn, ColumnCount };
+    enum Role {
+        // QList<int>: where in the row's text the typed letters were found
+        MatchedLettersRole = Qt::UserRole + 1,
+        // QString: the row's menu path, empty for an action in no menu
+        MenuPathRole,
+    };
 
     explicit CommandBarModel(QObject *parent = nullptr);
 
     void setActionGroups(const QList<VelCommandBar::ActionGroup> &groups);
     void setFilterText(const QString &text);
 
+    // Remembers that the action ran, for this bar and the next ones.
+    void recordTriggered(QAction *action);
+
     QAction *actionAt(int row) const;
 
-    // How well an entry matches the search words; 0 is no match.
-    static int matchScore(const QStringList &words, const QString &text, const QString &group);
+    // The width the longest row needs, icon and margins aside.
+    int widestRow(const QFontMetrics &metrics) const;
+
+    // How well the letters of `word` (lower case) are found, in order and
+    // regardless of case, in `text`; 0 when they are not. `positions` receives where they are.
+    static int fuzzyScore(QStringView word, QStringView text, QList<int> *positions = nullptr);
+
+    // The titles of the menus that hold the action, outermost first: "Edit >
+    // Find" for an entry of the Find submenu of Edit; empty when in no menu.
+    static QString menuPath(const QAction *action);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -41,14 +61,22 @@ public:
 private:
     struct Entry {
         QPointer<QAction> action;
-        QString group;
         QString text; // without accelerator marker
+        QString source; // the English text when `text` is its translation
+        QString path;
+        QString group;
+        QString historyKey;
     };
+
+    int score(const Entry &entry, QList<int> *positions) const;
+    QString displayText(const Entry &entry) const;
 
     QVector<Entry> m_entries;
     QVector<int> m_rows; // indices into m_entries
     QString m_filter;
+    QStringList m_words; // of the filter, lower case
     QPixmap m_blankIcon;
+    CommandBarHistory m_history;
 };
 }
 
