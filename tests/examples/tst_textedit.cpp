@@ -49,6 +49,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
@@ -246,6 +247,7 @@ private Q_SLOTS:
     void shownTitleHasNoDoubleBlank();
     void everyToolBarButtonHasAnIconWithoutAnIconTheme();
     void commandBarSwitchesTheComponentOnByAFewLetters();
+    void commandBarFindsLettersInOrderAndPutsWhatRanFirst();
     void aboutDialogNamesTheEditorsPeopleAndComponent();
     void layoutAndComponentComeBackAtTheNextStart();
     void toolbarButtonsShowTheirShortcutsInTooltips();
@@ -277,7 +279,6 @@ void tst_TextEdit::cleanupTestCase()
     QVERIFY(!local.exists() || local.removeRecursively());
     removeShortcutFiles();
 }
-
 
 void tst_TextEdit::init()
 {
@@ -492,6 +493,40 @@ void tst_TextEdit::commandBarSwitchesTheComponentOnByAFewLetters()
     QTest::keyClicks(line, QStringLiteral("stat pan"));
     QTest::keyClick(line, Qt::Key_Return);
     QVERIFY(window.isStatisticsShown());
+}
+
+void tst_TextEdit::commandBarFindsLettersInOrderAndPutsWhatRanFirst()
+{
+    TextEditWindow &window = *m_window;
+    const auto open = [&window] {
+        QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+        auto *bar = window.findChild<VelCommandBar *>();
+        return bar ? bar->findChild<QLineEdit *>(QStringLiteral("searchLine")) : nullptr;
+    };
+    const auto rows = [&window] {
+        QStringList texts;
+        const QAbstractItemModel *model =
+            window.findChild<VelCommandBar *>()->findChild<QTreeView *>(QStringLiteral("actionList"))->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            texts << model->index(row, 0).data().toString();
+        }
+        return texts;
+    };
+
+    QLineEdit *line = open();
+    QVERIFY(line);
+    // the bar does not offer itself
+    QVERIFY(!rows().contains(QStringLiteral("Help > Find Action…")));
+    QTest::keyClicks(line, QStringLiteral("slct"));
+    QCOMPARE(rows().value(0), QStringLiteral("Edit > Select All"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QTRY_VERIFY(!window.findChild<VelCommandBar *>());
+
+    line = open();
+    QVERIFY(line);
+    QCOMPARE(rows().value(0), QStringLiteral("Edit > Select All"));
+    QTest::keyClick(line, Qt::Key_Escape);
+    QTRY_VERIFY(!window.findChild<VelCommandBar *>());
 }
 
 void tst_TextEdit::layoutAndComponentComeBackAtTheNextStart()

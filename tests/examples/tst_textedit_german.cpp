@@ -5,6 +5,7 @@
 
 #include <OrnelFactory>
 #include <VelActionCollection>
+#include <VelCommandBar>
 #include <VelLocalizedString>
 #include <VelStandardAction>
 #include <VelToolBar>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
@@ -74,6 +76,21 @@ private Q_SLOTS:
             QCOMPARE(newAction->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+N"));
         }
 
+        window->setStatisticsShown(false);
+        delete window;
+    }
+
+    void commandBarFindsActionsByTheirEnglishTexts()
+    {
+        auto *window = new TextEditWindow;
+        window->show();
+        window->actionCollection()->action(QStringLiteral("open_velcommand_bar"))->trigger();
+        auto *bar = window->findChild<VelCommandBar *>();
+        QVERIFY(bar);
+        auto *line = bar->findChild<QLineEdit *>(QStringLiteral("searchLine"));
+        QTest::keyClicks(line, QStringLiteral("show statistics"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QVERIFY(window->isStatisticsShown());
         window->setStatisticsShown(false);
         delete window;
     }
