@@ -62,10 +62,7 @@ class TestReadme : public QObject
     QTemporaryDir m_work;
     QString m_program;
 
-    QString workPath(const QString &name) const
-    {
-        return m_work.filePath(name);
-    }
+    QString workPath(const QString &name) const { return m_work.filePath(name); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -84,8 +81,9 @@ private Q_SLOTS:
             QVERIFY2(shipped.open(QIODevice::ReadOnly), qPrintable(file.name));
             QCOMPARE(file.text, shipped.readAll());
         }
-        QCOMPARE(names, QStringList({QStringLiteral("CMakeLists.txt"), QStringLiteral("main.cpp"),
-                                     QStringLiteral("editorui.rc"), QStringLiteral("editor.qrc")}));
+        QCOMPARE(names,
+                 QStringList({QStringLiteral("CMakeLists.txt"), QStringLiteral("main.cpp"),
+                              QStringLiteral("editorui.rc"), QStringLiteral("editor.qrc")}));
     }
 
     void readmeExampleBuildsAndInstallsAsPrinted()
@@ -105,12 +103,16 @@ private Q_SLOTS:
         const QString build = workPath(QStringLiteral("build"));
         const QString prefix = workPath(QStringLiteral("prefix"));
         QString message;
-        QVERIFY2(run(cmake, {QStringLiteral("--install"), QStringLiteral(ORNEL_BUILD_DIR), QStringLiteral("--prefix"),
-                             ornelPrefix},
-                     &message),
-                 qPrintable(message));
+        QVERIFY2(
+            run(cmake,
+                {QStringLiteral("--install"), QStringLiteral(ORNEL_BUILD_DIR), QStringLiteral("--prefix"), ornelPrefix},
+                &message),
+            qPrintable(message));
 
-        QStringList configure = {QStringLiteral("-S"), source.path(), QStringLiteral("-B"), build,
+        QStringList configure = {QStringLiteral("-S"),
+                                 source.path(),
+                                 QStringLiteral("-B"),
+                                 build,
                                  QStringLiteral("-DCMAKE_PREFIX_PATH=") + ornelPrefix,
                                  QStringLiteral("-DCMAKE_CXX_COMPILER=" ORNEL_CXX_COMPILER),
                                  QStringLiteral("-DCMAKE_PROJECT_INCLUDE=" ORNEL_README_DIR "/drive.cmake"),

@@ -29,7 +29,9 @@ OrnelWindow *mainWindow()
 bool inAMenu(const QAction *action)
 {
     const QList<QObject *> objects = action ? action->associatedObjects() : QList<QObject *>();
-    return std::any_of(objects.cbegin(), objects.cend(), [](QObject *o) { return qobject_cast<QMenu *>(o); });
+    return std::any_of(objects.cbegin(), objects.cend(), [](QObject *o) {
+        return qobject_cast<QMenu *>(o);
+    });
 }
 
 void drive()
