@@ -21,6 +21,7 @@ StatisticsClient::StatisticsClient(QPlainTextEdit *editor, QObject *parent)
     VelActionCollection *ac = actionCollection();
     QAction *recountAction = ac->addAction(QStringLiteral("statistics_recount"), this, &StatisticsClient::recount);
     recountAction->setText(i18n("&Recount"));
+    recountAction->setStatusTip(i18n("Count the words, characters, lines and paragraphs again"));
     recountAction->setIcon(QIcon::fromTheme(QStringLiteral("view-refresh")));
     VelActionCollection::setDefaultShortcut(recountAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
 
@@ -28,6 +29,7 @@ StatisticsClient::StatisticsClient(QPlainTextEdit *editor, QObject *parent)
         QApplication::clipboard()->setText(summary());
     });
     copy->setText(i18n("&Copy Statistics"));
+    copy->setStatusTip(i18n("Copy the counts to the clipboard"));
     copy->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
 
     setXMLFile(QStringLiteral("statisticsui.rc"));

@@ -157,6 +157,7 @@ void TextEditWindow::setupActions()
 
     m_statisticsToggle = ac->addAction(QStringLiteral("options_show_statistics"));
     m_statisticsToggle->setText(i18n("Show &Statistics Panel"));
+    m_statisticsToggle->setStatusTip(i18n("Show or hide the counts of the document beside it"));
     m_statisticsToggle->setIcon(QIcon::fromTheme(QStringLiteral("view-statistics")));
     m_statisticsToggle->setCheckable(true);
     VelActionCollection::setDefaultShortcut(m_statisticsToggle, QKeySequence(Qt::Key_F9));

@@ -434,6 +434,8 @@ void tst_TextEdit::menuEntriesShowTheirStatusTipInTheStatusBar()
         QCOMPARE(window.statusBar()->currentMessage(), entry->statusTip());
     }
     file->hide();
+    // The demo's own entries have theirs too.
+    QVERIFY(!action(window, QStringLiteral("options_show_statistics"))->statusTip().isEmpty());
 }
 
 void tst_TextEdit::shownTitleHasNoDoubleBlank()
