@@ -15,6 +15,7 @@
 #include <VelConfig>
 #include <VelKeySequenceWidget>
 #include <VelMessageBox>
+#include <VelShortcutConflicts>
 #include <VelShortcutsDialog>
 #include <VelStandardAction>
 #include <VelToolBar>
@@ -248,6 +249,7 @@ private Q_SLOTS:
     void everyToolBarButtonHasAnIconWithoutAnIconTheme();
     void commandBarSwitchesTheComponentOnByAFewLetters();
     void commandBarFindsLettersInOrderAndPutsWhatRanFirst();
+    void noTwoActionsWantOneKeyWithOrWithoutTheComponent();
     void aboutDialogNamesTheEditorsPeopleAndComponent();
     void layoutAndComponentComeBackAtTheNextStart();
     void toolbarButtonsShowTheirShortcutsInTooltips();
@@ -529,6 +531,23 @@ void tst_TextEdit::commandBarFindsLettersInOrderAndPutsWhatRanFirst()
     QCOMPARE(rows().value(0), QStringLiteral("Edit > Select All"));
     QTest::keyClick(line, Qt::Key_Escape);
     QTRY_VERIFY(!window.findChild<VelCommandBar *>());
+}
+
+void tst_TextEdit::noTwoActionsWantOneKeyWithOrWithoutTheComponent()
+{
+    TextEditWindow &window = *m_window;
+    for (const bool statistics : {false, true}) {
+        window.setStatisticsShown(statistics);
+        const QList<VelShortcutConflict> conflicts =
+            VelShortcutConflicts::find(window.guiFactory(), VelShortcutConflicts::IncludeStandardShortcuts);
+        QStringList clashes;
+        for (const VelShortcutConflict &conflict : conflicts) {
+            if (conflict.canBeActiveTogether() || conflict.standardShortcut() != VelStandardShortcut::AccelNone) {
+                clashes << conflict.keySequence().toString();
+            }
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u' ')));
+    }
 }
 
 void tst_TextEdit::layoutAndComponentComeBackAtTheNextStart()
