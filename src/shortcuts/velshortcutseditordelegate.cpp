@@ -65,6 +65,14 @@ VelShortcutsEditorDelegate::VelShortcutsEditorDelegate(QTreeWidget *parent, bool
     });
 }
 
+VelShortcutsEditorDelegate::~VelShortcutsEditorDelegate()
+{
+    // The panel goes with the extenders, after this part of the delegate.
+    if (m_editor) {
+        m_editor->removeEventFilter(this);
+    }
+}
+
 QSize VelShortcutsEditorDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QPair<const void *, int> key(index.internalPointer(), index.column());
@@ -83,7 +91,7 @@ void VelShortcutsEditorDelegate::forgetSizes(const QModelIndex &topLeft, const Q
     if (m_sizes.isEmpty() || !topLeft.isValid()) {
         return;
     }
-    const int columns = m_tree->columnCount();
+    const int columns = topLeft.model()->columnCount(topLeft.parent());
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const void *item = topLeft.sibling(row, 0).internalPointer();
         for (int column = 0; column < columns; ++column) {
@@ -99,7 +107,7 @@ void VelShortcutsEditorDelegate::setCheckActionCollections(const QList<VelAction
 
 ShortcutEditWidget *VelShortcutsEditorDelegate::editor() const
 {
-    return m_editor;
+    return static_cast<ShortcutEditWidget *>(m_editor.data());
 }
 
 static VelShortcutsEditorItem *actionItem(QTreeWidget *tree, const QModelIndex &index)

@@ -29,6 +29,7 @@ class ORNEL_TESTS_EXPORT VelShortcutsEditorDelegate : public VelExtendableItemDe
 
 public:
     VelShortcutsEditorDelegate(QTreeWidget *parent, bool allowLetterShortcuts);
+    ~VelShortcutsEditorDelegate() override;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setCheckActionCollections(const QList<VelActionCollection *> &checkActionCollections);
@@ -62,7 +63,9 @@ private:
     mutable QHash<QPair<const void *, int>, QSize> m_sizes;
     QTreeWidget *m_tree;
     QPersistentModelIndex m_editingIndex;
-    QPointer<ShortcutEditWidget> m_editor;
+    // A plain widget pointer: the panel is still compared with while it is
+    // being destroyed, when it is no ShortcutEditWidget any more.
+    QPointer<QWidget> m_editor;
     bool m_allowLetterShortcuts;
     QList<VelActionCollection *> m_checkActionCollections;
 };

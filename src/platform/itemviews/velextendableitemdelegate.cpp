@@ -47,7 +47,8 @@
     \fn void VelExtendableItemDelegate::extenderDestroyed(QWidget *extender, const QModelIndex &index)
     Emitted when \a extender has been taken away from \a index; the index is
     invalid when its row was removed from the model. The widget is deleted
-    later and must not be used any more.
+    later and must not be used any more; it is null when someone else
+    deleted it.
 */
 
 namespace
@@ -74,6 +75,7 @@ public:
     const Extender *findCell(const QModelIndex &index) const;
     const Extender *findRow(const QModelIndex &index) const;
     void remove(QWidget *widget, bool deleteWidget);
+    void forgetDeletedExtenders();
     void watchModel();
     void scheduleGeometryUpdate();
     void updateGeometries();
@@ -95,7 +97,7 @@ public:
 const Extender *VelExtendableItemDelegatePrivate::findCell(const QModelIndex &index) const
 {
     for (const Extender &extender : extenders) {
-        if (extender.index == index) {
+        if (extender.widget && extender.index == index) {
             return &extender;
         }
     }
@@ -105,7 +107,7 @@ const Extender *VelExtendableItemDelegatePrivate::findCell(const QModelIndex &in
 const Extender *VelExtendableItemDelegatePrivate::findRow(const QModelIndex &index) const
 {
     for (const Extender &extender : extenders) {
-        if (extender.index.row() == index.row() && extender.index.parent() == index.parent()
+        if (extender.widget && extender.index.row() == index.row() && extender.index.parent() == index.parent()
             && extender.index.model() == index.model()) {
             return &extender;
         }
@@ -139,6 +141,21 @@ void VelExtendableItemDelegatePrivate::remove(QWidget *widget, bool deleteWidget
         scheduleGeometryUpdate();
         return;
     }
+}
+
+void VelExtendableItemDelegatePrivate::forgetDeletedExtenders()
+{
+    for (int i = extenders.size() - 1; i >= 0; --i) {
+        if (extenders.at(i).widget) {
+            continue;
+        }
+        const QPersistentModelIndex index = extenders.takeAt(i).index;
+        if (index.isValid()) {
+            Q_EMIT q->sizeHintChanged(index);
+        }
+        Q_EMIT q->extenderDestroyed(nullptr, index);
+    }
+    scheduleGeometryUpdate();
 }
 
 void VelExtendableItemDelegatePrivate::watchModel()
@@ -265,7 +282,9 @@ VelExtendableItemDelegate::~VelExtendableItemDelegate()
     d->extenders.clear();
     for (const Extender &extender : extenders) {
         if (extender.widget) {
+            // a half-destroyed delegate must not see the extender's last events
             disconnect(extender.widget, nullptr, this, nullptr);
+            extender.widget->removeEventFilter(this);
             delete extender.widget;
         }
     }
@@ -294,9 +313,14 @@ void VelExtendableItemDelegate::extendItem(QWidget *extender, const QModelIndex 
 
     extender->setParent(d->view->viewport());
     extender->installEventFilter(this);
-    connect(extender, &QObject::destroyed, this, [this](QObject *object) {
-        d->remove(static_cast<QWidget *>(object), false);
-    });
+    // Deleted by someone else: its entry goes when the event loop next runs,
+    // since the view itself may be in the middle of its own destruction.
+    connect(
+        extender, &QObject::destroyed, this,
+        [this] {
+            d->forgetDeletedExtenders();
+        },
+        Qt::QueuedConnection);
     d->extenders.append(Extender{QPersistentModelIndex(index), extender});
     Q_EMIT sizeHintChanged(index);
     d->scheduleGeometryUpdate();

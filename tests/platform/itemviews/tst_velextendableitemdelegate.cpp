@@ -45,6 +45,8 @@ private Q_SLOTS:
     void contractingDeletesTheExtenderAndShrinksTheRow();
     void extendingACellAgainReplacesItsExtender();
     void removingTheRowTakesItsExtenderAway();
+    void deletingAnExtenderGivesItsRowBack();
+    void viewGoesWithAnOpenExtender();
     void onlyCellsAskingForItGetTheIndicator();
 
 private:
@@ -195,6 +197,31 @@ void TstVelExtendableItemDelegate::removingTheRowTakesItsExtenderAway()
     QTRY_VERIFY(!extender);
     QCOMPARE(destroyed.count(), 1);
     QVERIFY(!destroyed.at(0).at(1).toModelIndex().isValid());
+}
+
+void TstVelExtendableItemDelegate::deletingAnExtenderGivesItsRowBack()
+{
+    QTreeWidgetItem *item = parent->child(3);
+    const int plainHeight = tree->visualItemRect(item).height();
+    const QModelIndex cell = tree->indexFromItem(item, 1);
+    QWidget *extender = makeExtender();
+    delegate->extendItem(extender, cell);
+    QTRY_COMPARE(tree->visualItemRect(item).height(), plainHeight + 40);
+    QSignalSpy destroyed(delegate, &VelExtendableItemDelegate::extenderDestroyed);
+    delete extender;
+    QVERIFY(!delegate->isExtended(cell));
+    QTRY_COMPARE(destroyed.count(), 1);
+    QTRY_COMPARE(tree->visualItemRect(item).height(), plainHeight);
+}
+
+void TstVelExtendableItemDelegate::viewGoesWithAnOpenExtender()
+{
+    QPointer<QWidget> extender = makeExtender();
+    delegate->extendItem(extender, tree->indexFromItem(parent->child(0), 1));
+    QTRY_VERIFY(extender->isVisible());
+    delete tree;
+    tree = nullptr;
+    QVERIFY(!extender);
 }
 
 // The indicator is drawn before the contents, so the cell asks for its room.
