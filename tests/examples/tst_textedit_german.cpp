@@ -11,6 +11,7 @@
 #include <VelToolBar>
 
 #include "testconfigfiles.h"
+#include "testlanguage.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,20 +20,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace
 {
-// The language is read once, at the first translation; no LANG, as on a bare machine.
-const bool s_environmentReady = [] {
-    qunsetenv("LC_ALL");
-    qunsetenv("LC_MESSAGES");
-    qunsetenv("LANG");
-    qputenv("LANGUAGE", "de");
-    QStandardPaths::setTestModeEnabled(true);
-    return true;
-}();
+const bool s_environmentReady = setTestLanguage("de");
 }
 
 class tst_TextEditGerman : public QObject

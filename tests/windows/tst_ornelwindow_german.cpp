@@ -6,6 +6,8 @@
 #include "velstandardaction.h"
 #include "veltoolbar.h"
 
+#include "testlanguage.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,16 +16,7 @@
 
 namespace
 {
-// The language is read once, at the first translation; no LANG, as on a bare
-// machine.
-const bool s_environmentReady = [] {
-    qunsetenv("LC_ALL");
-    qunsetenv("LC_MESSAGES");
-    qunsetenv("LANG");
-    qputenv("LANGUAGE", "de");
-    QStandardPaths::setTestModeEnabled(true);
-    return true;
-}();
+const bool s_environmentReady = setTestLanguage("de");
 
 QStringList menuTitles(const QMenuBar *bar)
 {

@@ -3,27 +3,20 @@
 
 #include "vellocalizedstring_p.h"
 
+#include "testlanguage.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QKeySequence>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTranslator>
 
 namespace
 {
-// The language is read once, at the first translation; no LANG, as on a bare machine.
-const bool s_environmentReady = [] {
-    qunsetenv("LC_ALL");
-    qunsetenv("LC_MESSAGES");
-    qunsetenv("LANG");
-    qputenv("LANGUAGE", "de");
-    QStandardPaths::setTestModeEnabled(true);
-    return true;
-}();
+const bool s_environmentReady = setTestLanguage("de");
 }
 
 class tst_QtTranslationsGerman : public QObject

@@ -3,24 +3,16 @@
 
 #include "vellocalizedstring.h"
 
+#include "testlanguage.h"
+
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace
 {
-// The language is read once, at the first translation: fix it (and a
-// process without LANG, as on a bare machine) before the application exists.
 // No catalog has French; English comes before German and so wins, although
 // both domains used here have German catalogs.
-const bool s_environmentReady = [] {
-    qunsetenv("LC_ALL");
-    qunsetenv("LC_MESSAGES");
-    qunsetenv("LANG");
-    qputenv("LANGUAGE", "fr:en_US:de");
-    QStandardPaths::setTestModeEnabled(true);
-    return true;
-}();
+const bool s_environmentReady = setTestLanguage("fr:en_US:de");
 
 constexpr const char *testDomain = "ornel6-test";
 }

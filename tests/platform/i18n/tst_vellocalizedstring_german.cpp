@@ -4,25 +4,17 @@
 #include "vellocalizedstring.h"
 #include "vellocalizedstring_p.h"
 
-#include <QStandardPaths>
+#include "testlanguage.h"
+
 #include <QTest>
 
 #include <clocale>
 
 namespace
 {
-// The language is read once, at the first translation. No LANG, as on a bare
-// machine, where the C locale would otherwise make gettext ignore LANGUAGE.
 // "zz" has no catalog anywhere, so German is found as the fallback, and its
 // territory variant de_AT through the plain "de" catalog.
-const bool s_environmentReady = [] {
-    qunsetenv("LC_ALL");
-    qunsetenv("LC_MESSAGES");
-    qunsetenv("LANG");
-    qputenv("LANGUAGE", "zz:de_AT");
-    QStandardPaths::setTestModeEnabled(true);
-    return true;
-}();
+const bool s_environmentReady = setTestLanguage("zz:de_AT");
 
 constexpr const char *testDomain = "ornel6-test";
 }
