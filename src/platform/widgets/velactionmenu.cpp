@@ -60,13 +60,7 @@ VelActionMenu::VelActionMenu(const QIcon &icon, const QString &text, QObject *pa
     setText(text);
     // a QMenu needs a widget parent; the action keeps it alive instead
     d->menu.reset(new QMenu);
-    d->menu->setTitle(text);
-    d->menu->setIcon(icon);
-    setMenu(d->menu.get());
-    connect(this, &QAction::changed, this, [this] {
-        d->menu->setTitle(this->text());
-        d->menu->setIcon(this->icon());
-    });
+    HalvoPrivate::attachFollowingMenu(this, d->menu.get());
 }
 
 /*!

@@ -1,5 +1,6 @@
 #include "velmenutoolbuttons_p.h"
 
+#include <QMenu>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -45,6 +46,17 @@ QToolButton *MenuToolButtons::createButton(QWidget *parent) const
     // The toolbar connects its own buttons so; widget actions' buttons it leaves alone.
     QObject::connect(button, &QToolButton::triggered, toolBar, &QToolBar::actionTriggered);
     return button;
+}
+
+void attachFollowingMenu(QAction *action, QMenu *menu)
+{
+    menu->setTitle(action->text());
+    menu->setIcon(action->icon());
+    action->setMenu(menu);
+    QObject::connect(action, &QAction::changed, menu, [action, menu] {
+        menu->setTitle(action->text());
+        menu->setIcon(action->icon());
+    });
 }
 
 } // namespace HalvoPrivate

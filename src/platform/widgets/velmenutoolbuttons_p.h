@@ -5,6 +5,8 @@
 #include <QList>
 #include <QToolButton>
 
+class QAction;
+class QMenu;
 class QWidgetAction;
 
 namespace HalvoPrivate
@@ -33,6 +35,10 @@ private:
     QWidgetAction *const m_action;
     QToolButton::ToolButtonPopupMode m_popupMode;
 };
+
+// Makes menu the submenu of action, its title and icon following the action's
+// text and icon from now on. The action does not own the menu.
+void attachFollowingMenu(QAction *action, QMenu *menu);
 
 } // namespace HalvoPrivate
 

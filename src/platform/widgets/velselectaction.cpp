@@ -75,13 +75,7 @@ VelSelectAction::VelSelectAction(const QIcon &icon, const QString &text, QObject
     d->group->setExclusive(true);
     // a QMenu needs a widget parent; the action keeps it alive instead
     d->menu = std::make_unique<QMenu>();
-    d->menu->setTitle(text);
-    d->menu->setIcon(icon);
-    setMenu(d->menu.get());
-    connect(this, &QAction::changed, this, [this] {
-        d->menu->setTitle(this->text());
-        d->menu->setIcon(this->icon());
-    });
+    HalvoPrivate::attachFollowingMenu(this, d->menu.get());
     connect(d->group, &QActionGroup::triggered, this, [this](QAction *item) {
         const int index = int(d->group->actions().indexOf(item));
         if (index != d->current) {
