@@ -263,7 +263,7 @@ void tst_VelEditToolBar::configureToolbarsOpensOneEditorOnTheClickedToolBar()
     QVERIFY(second);
     QAction *configure = nullptr;
     QVERIFY(ToolBarTest::withContextMenu(second, QPoint(2, 2), [&](QMenu *menu) {
-        configure = ToolBarTest::entry(
+        configure = EntryMenu::find(
             menu, VelStandardAction::create(VelStandardAction::ConfigureToolbars, nullptr, nullptr, menu)->text());
     }));
     QVERIFY(configure);

@@ -1,9 +1,12 @@
 // Opening a toolbar's context menu in a test: the menu runs its own event
-// loop, so the inspection happens from a timer while it is open.
+// loop, so the inspection happens from a timer while it is open. Entries
+// are found by their text with EntryMenu::find().
 #ifndef TOOLBARTESTSUPPORT_H
 #define TOOLBARTESTSUPPORT_H
 
 #include "veltoolbar.h"
+
+#include "entrymenusupport.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -49,17 +52,6 @@ inline QMenu *subMenu(QMenu *menu, const QString &title)
     for (QAction *action : actions) {
         if (action->menu() && action->text() == title) {
             return action->menu();
-        }
-    }
-    return nullptr;
-}
-
-inline QAction *entry(QMenu *menu, const QString &text)
-{
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions) {
-        if (action->text() == text) {
-            return action;
         }
     }
     return nullptr;

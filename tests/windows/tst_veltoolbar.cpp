@@ -44,6 +44,21 @@ struct IconThemeScope {
     QStringList oldPaths;
     QString oldName;
 };
+
+// A main window whose toolbar shows a low-priority "Save" with text beside
+// the icons: the button the toolbar menu's "Show Text" entry is for.
+struct LowPrioritySaveBar {
+    LowPrioritySaveBar()
+    {
+        save->setPriority(QAction::LowPriority);
+        bar->addAction(save);
+        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    VelMainWindow window;
+    VelToolBar *bar = window.toolBar();
+    VelActionCollection collection{static_cast<QObject *>(nullptr)};
+    QAction *save = collection.addAction(QStringLiteral("file_save"), new QAction(QStringLiteral("Save"), &collection));
+};
 }
 
 class tst_VelToolBar : public QObject
@@ -527,7 +542,7 @@ void tst_VelToolBar::menuEntriesChangeTheToolbar()
 
     auto choose = [&](const QString &submenu, const QString &text) {
         return ToolBarTest::withContextMenu(bar, QPoint(2, 2), [&](QMenu *menu) {
-            if (QAction *entry = ToolBarTest::entry(ToolBarTest::subMenu(menu, submenu), text)) {
+            if (QAction *entry = EntryMenu::find(ToolBarTest::subMenu(menu, submenu), text)) {
                 entry->trigger();
             }
         });
@@ -565,7 +580,7 @@ void tst_VelToolBar::lockedToolbarsHideTheOrientationMenu()
     VelToolBar::setToolBarsLocked(true);
     QVERIFY(ToolBarTest::withContextMenu(bar, QPoint(2, 2), [&](QMenu *menu) {
         orientationVisible = ToolBarTest::subMenu(menu, QStringLiteral("Orientation"))->menuAction()->isVisible();
-        lock = ToolBarTest::entry(menu, QStringLiteral("Lock Toolbar Positions"));
+        lock = EntryMenu::find(menu, QStringLiteral("Lock Toolbar Positions"));
         QVERIFY(lock && lock->isChecked());
         lock->trigger();
     }));
@@ -579,7 +594,7 @@ void tst_VelToolBar::lockedToolbarsHideTheOrientationMenu()
         shown = menu;
     }));
     QVERIFY(orientationVisible);
-    QVERIFY2(!ToolBarTest::entry(shown, QStringLiteral("Lock Toolbar Positions")), "the lock entry leaves with the menu");
+    QVERIFY2(!EntryMenu::find(shown, QStringLiteral("Lock Toolbar Positions")), "the lock entry leaves with the menu");
 }
 
 void tst_VelToolBar::unmovableToolbarStaysUnmovableAfterUnlocking()
@@ -627,15 +642,11 @@ void tst_VelToolBar::clientsConfigureActionIsOfferedWhileTheMenuIsOpen()
 
 void tst_VelToolBar::showTextEntryChangesTheButtonAndIsRecorded()
 {
-    VelMainWindow window;
-    VelToolBar *bar = window.toolBar();
-    VelActionCollection collection(static_cast<QObject *>(nullptr));
-    QAction *save = collection.addAction(QStringLiteral("file_save"), new QAction(QStringLiteral("Save"), &collection));
-    save->setPriority(QAction::LowPriority);
-    bar->addAction(save);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LowPrioritySaveBar fixture;
+    VelToolBar *bar = fixture.bar;
+    QAction *save = fixture.save;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
     const QPoint onButton = bar->widgetForAction(save)->geometry().center();
     const QString documentName = QCoreApplication::applicationName() + QLatin1String("ui.rc");
     QDomDocument original;
@@ -645,9 +656,9 @@ void tst_VelToolBar::showTextEntryChangesTheButtonAndIsRecorded()
     bool sectionVisible = false;
     bool wasChecked = true;
     QVERIFY(ToolBarTest::withContextMenu(bar, onButton, [&](QMenu *menu) {
-        QAction *showText = ToolBarTest::entry(menu, QStringLiteral("Save"));
+        QAction *showText = EntryMenu::find(menu, QStringLiteral("Save"));
         QVERIFY(showText);
-        sectionVisible = ToolBarTest::entry(menu, QStringLiteral("Show Text"))->isVisible() && showText->isVisible();
+        sectionVisible = EntryMenu::find(menu, QStringLiteral("Show Text"))->isVisible() && showText->isVisible();
         wasChecked = showText->isChecked();
         showText->trigger();
     }));
@@ -664,22 +675,18 @@ void tst_VelToolBar::showTextEntryChangesTheButtonAndIsRecorded()
     // Without text beside the icons there is nothing to switch.
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     QVERIFY(ToolBarTest::withContextMenu(bar, onButton, [&](QMenu *menu) {
-        sectionVisible = ToolBarTest::entry(menu, QStringLiteral("Show Text"))->isVisible();
+        sectionVisible = EntryMenu::find(menu, QStringLiteral("Show Text"))->isVisible();
     }));
     QVERIFY(!sectionVisible);
 }
 
 void tst_VelToolBar::showTextSettingIsNeverRecordedIntoACopyThatDoesNotParse()
 {
-    VelMainWindow window;
-    VelToolBar *bar = window.toolBar();
-    VelActionCollection collection(static_cast<QObject *>(nullptr));
-    QAction *save = collection.addAction(QStringLiteral("file_save"), new QAction(QStringLiteral("Save"), &collection));
-    save->setPriority(QAction::LowPriority);
-    bar->addAction(save);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    LowPrioritySaveBar fixture;
+    VelToolBar *bar = fixture.bar;
+    QAction *save = fixture.save;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
     // The user's copy, cut short: Qt would still hand back the part it read.
     const QString local = localDocumentDir() + QLatin1Char('/') + QCoreApplication::applicationName() + QLatin1Char('/')
         + QCoreApplication::applicationName() + QLatin1String("ui.rc");
@@ -693,7 +700,7 @@ void tst_VelToolBar::showTextSettingIsNeverRecordedIntoACopyThatDoesNotParse()
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not parse .* kept it as")));
     QVERIFY(ToolBarTest::withContextMenu(bar, bar->widgetForAction(save)->geometry().center(), [&](QMenu *menu) {
-        ToolBarTest::entry(menu, QStringLiteral("Save"))->trigger();
+        EntryMenu::find(menu, QStringLiteral("Save"))->trigger();
     }));
     QCOMPARE(save->priority(), QAction::NormalPriority);
     // Kept whole aside; no partial tree was written in its place.
@@ -750,7 +757,7 @@ void tst_VelToolBar::disabledButtonStillOffersTheContextMenu()
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
             poll.stop();
             opened = true;
-            if (QAction *showText = ToolBarTest::entry(menu, QStringLiteral("Print"))) {
+            if (QAction *showText = EntryMenu::find(menu, QStringLiteral("Print"))) {
                 underMenu = showText->text();
             }
             menu->close();
