@@ -129,7 +129,6 @@ void VelShortcutsEditorPrivate::initGUI(VelShortcutsEditor::ActionTypes types,
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->header()->setSortIndicator(Name, Qt::AscendingOrder);
     layout->addWidget(list);
-    searchFilter->setFocus(Qt::OtherFocusReason);
 
     list->header()->hideSection(RockerGesture);
     list->header()->hideSection(ShapeGesture);
@@ -144,6 +143,8 @@ void VelShortcutsEditorPrivate::initGUI(VelShortcutsEditor::ActionTypes types,
                      });
     QObject::connect(searchFilter->searchLine(), &VelTreeWidgetSearchLine::hiddenChanged, delegate,
                      &VelShortcutsEditorDelegate::hiddenBySearchLine);
+    // the line exists now and takes the focus for the filter
+    searchFilter->setFocus(Qt::OtherFocusReason);
 }
 
 /*!

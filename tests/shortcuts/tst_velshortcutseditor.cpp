@@ -571,6 +571,10 @@ void tst_VelShortcutsEditor::searchFindsActionsByNameOrShortcut()
     auto *search = m_editor->findChild<VelTreeWidgetSearchLineWidget *>(QStringLiteral("searchFilter"));
     QVERIFY(search);
     QCOMPARE(search->searchLine()->treeWidget(), treeOf(*m_editor));
+    m_editor->show();
+    m_editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+    QCOMPARE(QApplication::focusWidget(), search->searchLine());
     const auto visible = [this] {
         QStringList rows;
         for (QTreeWidgetItemIterator it(treeOf(*m_editor)); *it; ++it) {
