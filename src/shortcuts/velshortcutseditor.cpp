@@ -3,6 +3,7 @@
 
 #include "ornel_debug_p.h"
 #include "ornelactionproperties_p.h"
+#include "shortcutssearchline_p.h"
 #include "velactioncategory.h"
 #include "velactioncollection.h"
 #include "velconfig.h"
@@ -14,6 +15,8 @@
 #include "veltreewidgetsearchlinewidget.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSet>
 #include <QTimer>
@@ -34,6 +37,10 @@ using namespace HalvoPrivate;
     action's shortcut and alternate shortcut. A click on a shortcut opens a
     panel under the row, where the user takes the default shortcut or
     records another one; a search line above the tree filters the rows.
+    "Show conflicts" beside it leaves only the actions whose shortcuts clash
+    with another action's that can be active at the same time
+    (VelShortcutConflicts), each marked with what it clashes with; the user
+    fixes them in the same panel, and a fixed row loses its mark at once.
 
     Edits change the actions at once. The editor remembers the shortcuts
     each action had before its first edit: undo() puts them back, and so
@@ -101,13 +108,30 @@ void VelShortcutsEditorPrivate::initGUI(VelShortcutsEditor::ActionTypes types,
     layout->setContentsMargins(0, 0, 0, 0);
 
     list = new QTreeWidget(q);
-    searchFilter = new VelTreeWidgetSearchLineWidget(q, list);
+    searchFilter = new ShortcutsSearchLineWidget(q, list);
     searchFilter->setObjectName(QStringLiteral("searchFilter"));
     searchFilter->setWhatsThis(veli18nd("ornel6",
                                         "Search interactively for shortcut names (e.g. Copy) or combination "
                                         "of keys (e.g. Ctrl+C) by typing them here.")
                                    .toString());
-    layout->addWidget(searchFilter);
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(searchFilter, 1);
+    clashesOnly = new QCheckBox(veli18ndc("ornel6", "@option:check", "Show conflicts").toString(), q);
+    clashesOnly->setObjectName(QStringLiteral("showConflicts"));
+    clashesOnly->setToolTip(
+        veli18ndc("ornel6", "@info:tooltip", "List only the actions whose shortcuts clash with another's").toString());
+    filters->addWidget(clashesOnly);
+    layout->addLayout(filters);
+    QObject::connect(clashesOnly, &QCheckBox::toggled, q, [this](bool on) {
+        showClashesOnly(on);
+    });
+    // A fixed clash loses its mark at once; its row stays until the filter
+    // is applied again, so the panel the user edits in does not vanish.
+    QObject::connect(q, &VelShortcutsEditor::keyChange, q, [this] {
+        if (clashesOnly->isChecked()) {
+            markClashes();
+        }
+    });
 
     list->setObjectName(QStringLiteral("list"));
     list->setRootIsDecorated(true);
@@ -178,6 +202,31 @@ VelShortcutsEditor::VelShortcutsEditor(QWidget *parent, ActionTypes actionTypes,
 VelShortcutsEditor::~VelShortcutsEditor()
 {
     undo();
+}
+
+void VelShortcutsEditorPrivate::markClashes()
+{
+    clashes = HalvoPrivate::describeClashes(actionCollections);
+    const QList<VelShortcutsEditorItem *> items = actionItems();
+    for (VelShortcutsEditorItem *item : items) {
+        item->setClash(clashes.value(item->action()));
+        item->updateView();
+    }
+}
+
+void VelShortcutsEditorPrivate::showClashesOnly(bool on)
+{
+    if (on) {
+        markClashes();
+    } else {
+        clashes.clear();
+        const QList<VelShortcutsEditorItem *> items = actionItems();
+        for (VelShortcutsEditorItem *item : items) {
+            item->setClash(QString());
+            item->updateView();
+        }
+    }
+    searchFilter->shortcutsSearchLine()->setOnly(on ? &clashes : nullptr);
 }
 
 QTreeWidgetItem *VelShortcutsEditorPrivate::findOrMakeRow(QTreeWidgetItem *parent, const QString &title)

@@ -5,16 +5,18 @@
 #include "ornel_export_p.h"
 #include "velshortcutseditor.h"
 
+#include <QHash>
 #include <QList>
 
 class QAction;
+class QCheckBox;
 class QTextDocument;
 class QTreeWidget;
 class QTreeWidgetItem;
-class VelTreeWidgetSearchLineWidget;
 
 namespace HalvoPrivate
 {
+class ShortcutsSearchLineWidget;
 class VelShortcutsEditorDelegate;
 class VelShortcutsEditorItem;
 
@@ -50,11 +52,16 @@ public:
     QList<HalvoPrivate::VelShortcutsEditorItem *> actionItems(bool leavesOnly = false) const;
     void showColumns();
     void queueResizeColumns();
+    void showClashesOnly(bool on);
+    void markClashes();
 
     VelShortcutsEditor *const q;
     QList<VelActionCollection *> actionCollections;
     QTreeWidget *list = nullptr;
-    VelTreeWidgetSearchLineWidget *searchFilter = nullptr;
+    HalvoPrivate::ShortcutsSearchLineWidget *searchFilter = nullptr;
+    QCheckBox *clashesOnly = nullptr;
+    // the clashing actions and what they clash with, while clashesOnly is on
+    QHash<const QAction *, QString> clashes;
     VelShortcutsEditor::ActionTypes actionTypes;
     HalvoPrivate::VelShortcutsEditorDelegate *delegate = nullptr;
     bool hasAnyLocalShortcut = false;

@@ -6,7 +6,9 @@
 #include "vellocalizedstring.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCollator>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace HalvoPrivate
@@ -79,7 +81,17 @@ QVariant VelShortcutsEditorItem::data(int column, int role) const
         }
         break;
     case Qt::DecorationRole:
+        if (column == Name && !m_clash.isEmpty()) {
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        }
         return column == Name ? m_action->icon() : QIcon();
+    case Qt::ToolTipRole:
+        if (!m_clash.isEmpty()) {
+            return m_clash;
+        }
+        break;
+    case ClashRole:
+        return m_clash;
     case Qt::WhatsThisRole:
         return m_action->whatsThis();
     case Qt::FontRole:

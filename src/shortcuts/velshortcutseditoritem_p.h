@@ -31,6 +31,8 @@ enum ShortcutsEditorRole {
     ShortcutRole = Qt::UserRole,
     DefaultShortcutRole,
     ObjectRole,
+    // QString: what the action's shortcuts clash with; empty when nothing
+    ClashRole,
 };
 
 enum ShortcutsEditorItemType {
@@ -60,6 +62,9 @@ public:
 
     QAction *action() const { return m_action; }
     void setNameBold(bool flag) { m_isNameBold = flag; }
+    // Marks the row as clashing, with the text the user is shown; an empty
+    // text takes the mark away.
+    void setClash(const QString &description) { m_clash = description; }
     // Repaints the row after its action changed behind the view's back.
     void updateView() { emitDataChanged(); }
 
@@ -73,6 +78,7 @@ private:
     std::unique_ptr<QList<QKeySequence>> m_oldGlobalShortcut;
     QString m_actionNameInTable;
     QString m_id;
+    QString m_clash;
 };
 
 }

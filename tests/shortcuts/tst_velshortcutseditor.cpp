@@ -21,8 +21,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -104,6 +106,7 @@ private Q_SLOTS:
     void panelChoosesDefaultOrCustom();
     void acceptedReassignmentClearsTheOtherActionUntilUndone();
     void searchFindsActionsByNameOrShortcut();
+    void showConflictsListsClashingRowsMarkedAndEditableInPlace();
     void printedListHasEachComponentOnce();
 
 private:
@@ -588,6 +591,73 @@ void tst_VelShortcutsEditor::searchFindsActionsByNameOrShortcut()
     QCOMPARE(visible(), QStringList{QStringLiteral("Paste")});
     search->searchLine()->setText(QStringLiteral("qui"));
     QCOMPARE(visible(), QStringList{QStringLiteral("Quit")});
+}
+
+void tst_VelShortcutsEditor::showConflictsListsClashingRowsMarkedAndEditableInPlace()
+{
+    // shortcuts clash only where they work: both collections in one window
+    QWidget window;
+    m_collection->addAssociatedWidget(&window);
+    VelActionCollection other(nullptr, QStringLiteral("other"));
+    other.addAssociatedWidget(&window);
+    QAction *find = add(&other, QStringLiteral("other_find"), QStringLiteral("Find"), keys("Ctrl+Q; F3"));
+    QAction *chord = add(&other, QStringLiteral("other_chord"), QStringLiteral("Chord"), keys("Ctrl+V, X"));
+    m_editor->addCollection(&other, QStringLiteral("Other"));
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    QTreeWidget *tree = treeOf(*m_editor);
+    const auto visible = [tree] {
+        QStringList rows;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if (!(*it)->isHidden() && (*it)->type() == ActionItem) {
+                rows << (*it)->text(Name);
+            }
+        }
+        rows.sort();
+        return rows;
+    };
+    const auto clash = [this](QAction *action) {
+        return rowOf(*m_editor, action)->data(Name, ClashRole).toString();
+    };
+    auto *conflictsOnly = m_editor->findChild<QCheckBox *>(QStringLiteral("showConflicts"));
+    QVERIFY(conflictsOnly);
+    QVERIFY(clash(m_quit).isEmpty()); // no marks while the filter is off
+
+    conflictsOnly->click();
+    QCOMPARE(visible(),
+             (QStringList{QStringLiteral("Chord"), QStringLiteral("Find"), QStringLiteral("Paste"),
+                          QStringLiteral("Quit")}));
+    QVERIFY2(clash(m_quit).contains(QStringLiteral("Find")), qPrintable(clash(m_quit)));
+    QVERIFY(clash(find).contains(QStringLiteral("Quit")));
+    QVERIFY(clash(chord).contains(QStringLiteral("Paste"))); // Ctrl+V cuts Ctrl+V, X off
+    QCOMPARE(rowOf(*m_editor, m_quit)->data(LocalPrimary, Qt::ToolTipRole).toString(), clash(m_quit));
+    QVERIFY(!rowOf(*m_editor, m_quit)->data(Name, Qt::DecorationRole).value<QIcon>().isNull());
+    // the words typed narrow the clashing rows further
+    auto *search = m_editor->findChild<VelTreeWidgetSearchLineWidget *>(QStringLiteral("searchFilter"));
+    search->searchLine()->setText(QStringLiteral("qui"));
+    QCOMPARE(visible(), QStringList{QStringLiteral("Quit")});
+    search->searchLine()->clear();
+
+    // fixed in the usual panel: the marks go at once, the rows stay for now
+    auto *delegate = qobject_cast<VelShortcutsEditorDelegate *>(tree->itemDelegate());
+    Q_EMIT tree->clicked(tree->indexFromItem(rowOf(*m_editor, m_quit), LocalPrimary));
+    QPointer<ShortcutEditWidget> panel = delegate->editor();
+    QVERIFY(panel);
+    panel->customRadio()->click();
+    panel->customEditor()->setKeySequence(QKeySequence(QStringLiteral("Ctrl+Alt+Q")), VelKeySequenceWidget::Validate);
+    QVERIFY(clash(m_quit).isEmpty());
+    QVERIFY(clash(find).isEmpty());
+    QVERIFY(!clash(chord).isEmpty());
+    QVERIFY(panel);
+    QVERIFY(!rowOf(*m_editor, m_quit)->isHidden());
+
+    conflictsOnly->click();
+    QCOMPARE(visible().size(), 5);
+    QVERIFY(clash(chord).isEmpty());
+    conflictsOnly->click();
+    QCOMPARE(visible(), (QStringList{QStringLiteral("Chord"), QStringLiteral("Paste")}));
+    // the editor goes before the collection whose actions it lists
+    m_editor.reset();
 }
 
 void tst_VelShortcutsEditor::printedListHasEachComponentOnce()

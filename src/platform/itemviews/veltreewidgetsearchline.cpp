@@ -256,6 +256,17 @@ void VelTreeWidgetSearchLine::updateSearch(const QString &pattern)
 }
 
 /*!
+    Filters every row anew with the line's text. A subclass calls it when
+    its itemMatches() answers differently for the same text, since typing on
+    otherwise only looks at the rows still shown.
+*/
+void VelTreeWidgetSearchLine::refilter()
+{
+    d->applied.reset();
+    updateSearch(text());
+}
+
+/*!
     Returns whether \a item matches \a pattern: every word of the pattern
     is found in one of the searched columns. Reimplement it to match in
     another way.

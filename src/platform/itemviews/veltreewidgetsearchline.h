@@ -46,6 +46,7 @@ Q_SIGNALS:
 
 protected:
     virtual bool itemMatches(const QTreeWidgetItem *item, const QString &pattern) const;
+    void refilter();
 
 private:
     friend class VelTreeWidgetSearchLinePrivate; // filters through itemMatches()
