@@ -1,6 +1,7 @@
 // Recording a shortcut on the key button and checking it against the
 // shortcuts of other actions and the standard ones.
 
+#include "keyrecordingsupport.h"
 #include "testconfigfiles.h"
 
 #include <VelActionCollection>
@@ -112,19 +113,9 @@ QPushButton *tst_VelKeySequenceWidget::keyButton() const
     return m_widget->findChild<QPushButton *>();
 }
 
-// Clicks the key button and types the chords, as a user would; the recording
-// ends at once with the last chord when it is the fourth, else after the
-// recorder's pause.
 void tst_VelKeySequenceWidget::record(const QKeySequence &chords)
 {
-    QTest::mouseClick(keyButton(), Qt::LeftButton);
-    for (int i = 0; i < chords.count(); ++i) {
-        QTest::keyClick(m_window->windowHandle(), chords[i].key(), chords[i].keyboardModifiers());
-    }
-    if (chords.isEmpty()) {
-        QTest::keyClick(m_window->windowHandle(), Qt::Key_Escape);
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(!keyButton()->text().endsWith(QLatin1String(" ... ")), 5000);
+    QVERIFY(recordKeys(m_widget, chords));
 }
 
 void tst_VelKeySequenceWidget::answerAll(VelMessageBox::ButtonCode answer)

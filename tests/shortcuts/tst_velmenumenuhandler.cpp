@@ -2,6 +2,7 @@
 // shortcut and putting it on a toolbar, both kept for the next start.
 
 #include "entrymenusupport.h"
+#include "keyrecordingsupport.h"
 #include "testconfigfiles.h"
 
 #include <OrnelBuilder>
@@ -20,7 +21,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -279,15 +279,7 @@ void tst_VelMenuMenuHandler::shortcutTakenFromAnotherEntryIsSavedForBoth()
                 // recorded by the user, so that the editor checks it against the window's actions
                 QVERIFY(QTest::qWaitForWindowActive(dialog));
                 auto *editor = dialog->findChild<VelKeySequenceWidget *>(QStringLiteral("priEditor"));
-                auto *button = editor->findChild<QPushButton *>();
-                QTest::mouseClick(button, Qt::LeftButton);
-                QTest::keyClick(dialog->windowHandle(), Qt::Key_T, Qt::ControlModifier);
-                const bool ended = QTest::qWaitFor(
-                    [button] {
-                        return !button->text().endsWith(QLatin1String(" ... "));
-                    },
-                    5000);
-                QVERIFY(ended);
+                QVERIFY(recordKeys(editor, QKeySequence(Qt::CTRL | Qt::Key_T)));
                 dialog->accept();
             },
             &answered);

@@ -1,5 +1,6 @@
 // The main and alternate shortcut editors and the list they report.
 
+#include "keyrecordingsupport.h"
 #include "testconfigfiles.h"
 
 #include <VelActionCollection>
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -76,13 +76,9 @@ VelKeySequenceWidget *tst_VelShortcutWidget::editor(const char *name) const
     return m_widget->findChild<VelKeySequenceWidget *>(QLatin1String(name));
 }
 
-// One chord typed on the editor's key button; the recording ends after the pause.
 void tst_VelShortcutWidget::record(const char *editorName, QKeyCombination chord)
 {
-    auto *button = editor(editorName)->findChild<QPushButton *>();
-    QTest::mouseClick(button, Qt::LeftButton);
-    QTest::keyClick(m_widget->windowHandle(), chord.key(), chord.keyboardModifiers());
-    QTRY_VERIFY_WITH_TIMEOUT(!button->text().endsWith(QLatin1String(" ... ")), 5000);
+    QVERIFY(recordKeys(editor(editorName), QKeySequence(chord)));
 }
 
 void tst_VelShortcutWidget::freshWidgetHoldsTwoEmptyShortcuts()
