@@ -116,6 +116,14 @@ void VelTreeWidgetSearchLinePrivate::connectTree()
     });
 }
 
+namespace
+{
+QStringList searchWords(const QString &pattern)
+{
+    return pattern.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+}
+
 /*!
     Constructs a search line with \a parent that filters \a treeWidget, if
     given.
@@ -182,8 +190,7 @@ void VelTreeWidgetSearchLine::setCaseSensitivity(Qt::CaseSensitivity caseSensiti
         return;
     }
     d->caseSensitivity = caseSensitivity;
-    d->applied.reset();
-    updateSearch(text());
+    refilter();
     Q_EMIT caseSensitivityChanged(caseSensitivity);
 }
 
@@ -204,8 +211,7 @@ void VelTreeWidgetSearchLine::setSearchColumns(const QList<int> &columns)
         return;
     }
     d->columns = columns;
-    d->applied.reset();
-    updateSearch(text());
+    refilter();
 }
 
 /*!
@@ -224,8 +230,7 @@ void VelTreeWidgetSearchLine::setKeepParentsVisible(bool keep)
         return;
     }
     d->keepParentsVisible = keep;
-    d->applied.reset();
-    updateSearch(text());
+    refilter();
     Q_EMIT keepParentsVisibleChanged(keep);
 }
 
@@ -236,7 +241,7 @@ void VelTreeWidgetSearchLine::setKeepParentsVisible(bool keep)
 void VelTreeWidgetSearchLine::updateSearch(const QString &pattern)
 {
     d->pattern = pattern.isEmpty() ? text() : pattern;
-    d->words = d->pattern.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    d->words = searchWords(d->pattern);
     if (!d->tree) {
         return;
     }
@@ -273,9 +278,7 @@ void VelTreeWidgetSearchLine::refilter()
 */
 bool VelTreeWidgetSearchLine::itemMatches(const QTreeWidgetItem *item, const QString &pattern) const
 {
-    const QStringList &words = pattern == d->pattern
-        ? d->words
-        : pattern.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList &words = pattern == d->pattern ? d->words : searchWords(pattern);
     if (words.isEmpty()) {
         return true;
     }
