@@ -222,10 +222,14 @@ VelAboutApplicationPersonListDelegate::VelAboutApplicationPersonListDelegate(QAb
 {
 }
 
+const VelAboutApplicationPersonModel *VelAboutApplicationPersonListDelegate::personModel() const
+{
+    return itemView() ? qobject_cast<const VelAboutApplicationPersonModel *>(itemView()->model()) : nullptr;
+}
+
 bool VelAboutApplicationPersonListDelegate::showsAvatars() const
 {
-    const auto *model =
-        itemView() ? qobject_cast<const VelAboutApplicationPersonModel *>(itemView()->model()) : nullptr;
+    const VelAboutApplicationPersonModel *model = personModel();
     return model && model->showRemoteAvatars();
 }
 
@@ -295,8 +299,7 @@ void VelAboutApplicationPersonListDelegate::paint(QPainter *painter, const QStyl
                                                   const QModelIndex &index) const
 {
     VelAboutApplicationListDelegate::paint(painter, option, index);
-    const auto *model =
-        itemView() ? qobject_cast<const VelAboutApplicationPersonModel *>(itemView()->model()) : nullptr;
+    const VelAboutApplicationPersonModel *model = personModel();
     if (!model || !model->showRemoteAvatars() || !model->hasAvatarPixmaps()) {
         return;
     }

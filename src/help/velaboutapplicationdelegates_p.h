@@ -13,6 +13,7 @@ class VelToolBar;
 
 namespace HalvoPrivate
 {
+class VelAboutApplicationPersonModel;
 
 // What the component and person lists share: per item a rich-text label
 // and below it a small toolbar of link actions, kept hidden until the
@@ -81,6 +82,7 @@ protected:
     int leftIndent(int margin) const override;
 
 private:
+    const VelAboutApplicationPersonModel *personModel() const;
     bool showsAvatars() const;
 };
 
