@@ -1,6 +1,7 @@
 #include "ornelactionproperties_p.h"
 
 #include "ornel_debug_p.h"
+#include "ornel_shortcutentry_p.h"
 #include "ornelclient.h"
 #include "orneldocument_p.h"
 #include "ornelupcalls_p.h"
@@ -63,8 +64,7 @@ void applyFallbackShortcuts(OrnelClient *client, const QList<QAction *> &actions
             continue;
         }
         const QString entry = group.readEntry(action->objectName(), QString());
-        action->setShortcuts(entry == u"none" ? QList<QKeySequence>()
-                                              : QKeySequence::listFromString(entry, QKeySequence::PortableText));
+        action->setShortcuts(shortcutsFromConfigEntry(entry));
     }
 }
 

@@ -41,16 +41,6 @@ void refreshActionProperties(OrnelClient *client, const QList<QAction *> &action
                              const QDomDocument &document);
 void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList<QAction *> &actions);
 void applyActionProperties(const QDomElement &properties, OrnelClient *client, ShortcutOption option);
-
-// A shortcuts entry of a configuration group, as writeSettings() stores it:
-// portable text, or "none" for an action without shortcuts.
-inline QList<QKeySequence> shortcutsFromConfigEntry(const QString &entry)
-{
-    if (entry == QLatin1String("none")) {
-        return QList<QKeySequence>();
-    }
-    return QKeySequence::listFromString(entry, QKeySequence::PortableText);
-}
 }
 
 #endif

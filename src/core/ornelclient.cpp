@@ -224,6 +224,51 @@ QString OrnelClient::localXMLFile() const
 }
 
 /*!
+    Reads into \a document the document that a change of the user's goes
+    into: the user's own copy (localXMLFile()) when there is one, otherwise
+    the installed document. A user's copy that does not parse is kept aside
+    and the installed document read instead. Returns false, and leaves
+    \a document alone, when no document can be read: writing a copy made from
+    nothing would hide the whole installed document.
+
+    \sa localXMLFile(), OrnelFactory::saveConfigFile()
+*/
+bool OrnelClient::readDocumentForChange(QDomDocument *document) const
+{
+    const QString localFile = localXMLFile();
+    QStringList candidates = HalvoPrivate::documentCandidates(componentName(), d->xmlFile);
+    // An explicit local file is not among the installed candidates.
+    if (!HalvoPrivate::isRelativeDocumentPath(localFile) && QFile::exists(localFile)) {
+        candidates.prepend(localFile);
+    }
+    QDomDocument read;
+    if (!HalvoPrivate::readDocumentForChange(candidates, localFile, &read)) {
+        return false;
+    }
+    *document = read;
+    return true;
+}
+
+/*!
+    \overload
+
+    Reads into \a document the document \a file of the component
+    \a componentName (the application when empty) as a change of the user's
+    finds it, for a document that no client holds: the user's copy under the
+    component's name when there is one, otherwise the installed document.
+*/
+bool OrnelClient::readDocumentForChange(const QString &componentName, const QString &file, QDomDocument *document)
+{
+    QDomDocument read;
+    if (!HalvoPrivate::readDocumentForChange(HalvoPrivate::documentCandidates(componentName, file),
+                                             HalvoPrivate::localDocumentPath(componentName, file), &read)) {
+        return false;
+    }
+    *document = read;
+    return true;
+}
+
+/*!
     Makes \a file the user's copy of the document, which setXMLFile() prefers
     when it is newer and which user changes are written to.
 */

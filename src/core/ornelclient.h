@@ -46,6 +46,8 @@ public:
     virtual QDomDocument domDocument() const;
     virtual QString xmlFile() const;
     virtual QString localXMLFile() const;
+    bool readDocumentForChange(QDomDocument *document) const;
+    static bool readDocumentForChange(const QString &componentName, const QString &file, QDomDocument *document);
 
     void setOrnelBuildDocument(const QDomDocument &doc);
     QDomDocument ornelBuildDocument() const;

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -237,22 +236,6 @@ bool isNestedTooDeep(const QDomNode &node)
         current = current.nextSibling();
     }
     return false;
-}
-
-bool writeTextFile(const QString &path, const QString &text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray bytes = text.toUtf8();
-    // A write cut short by a full disk or a size limit is not reported as
-    // an error when some of it went through: the file's size tells.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 void ensureResourcesRegistered()

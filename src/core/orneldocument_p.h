@@ -3,6 +3,7 @@
 #define ORNELDOCUMENT_P_H
 
 #include "ornel_export_p.h"
+#include "ornel_files_p.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -16,10 +17,6 @@ namespace HalvoPrivate
 // The library's resources (the standard containers document) are usable
 // after this, even when the library was linked statically.
 ORNEL_TESTS_EXPORT void ensureResourcesRegistered();
-
-// Atomic, so that a crash or a full disk never leaves half a file: the old
-// file stays as it was unless the whole text was written.
-ORNEL_TESTS_EXPORT bool writeTextFile(const QString &path, const QString &text);
 
 // Documents nested deeper than this are refused: no GUI needs a fraction of
 // it, and whatever walks a tree (Qt's own serialiser and destructor too)

@@ -1,6 +1,7 @@
 #include "velactioncollection.h"
 
 #include "ornel_debug_p.h"
+#include "ornel_shortcutentry_p.h"
 #include "ornelactionproperties_p.h"
 #include "ornelclient.h"
 #include "orneldocument_p.h"
@@ -12,8 +13,8 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QFile>
 #include <QDomDocument>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMetaMethod>
@@ -245,15 +246,9 @@ VelActionCollectionPrivate::DocumentWrite VelActionCollectionPrivate::writeToCli
     qCDebug(ORNEL_LOG).noquote().nospace() << "xmlFile=" << xmlFile;
 
     // The user's copy holds their other changes (toolbars, button texts);
-    // starting from the installed file when an explicit local file exists
-    // would throw those away.
-    const QString localFile = parentGUIClient->localXMLFile();
-    QStringList candidates = HalvoPrivate::documentCandidates(q->componentName(), xmlFile);
-    if (!HalvoPrivate::isRelativeDocumentPath(localFile) && QFile::exists(localFile)) {
-        candidates.prepend(localFile);
-    }
+    // starting from the installed file would throw those away.
     QDomDocument doc;
-    if (!HalvoPrivate::readDocumentForChange(candidates, localFile, &doc)) {
+    if (!parentGUIClient->readDocumentForChange(&doc)) {
         // Saving would put an empty local copy in front of the installed
         // document and wipe the whole GUI on the next load.
         qCWarning(ORNEL_LOG) << "Cannot write shortcuts into" << xmlFile
@@ -292,7 +287,7 @@ VelActionCollectionPrivate::DocumentWrite VelActionCollectionPrivate::writeToCli
         }
     }
 
-    if (!OrnelFactory::saveConfigFile(doc, localFile, q->componentName())) {
+    if (!OrnelFactory::saveConfigFile(doc, parentGUIClient->localXMLFile(), q->componentName())) {
         return DocumentWrite::Failed;
     }
     // The next merge has to read the files again.
@@ -537,8 +532,7 @@ QAction *VelActionCollection::addAction(const QString &name, QAction *action)
     if (!name.isEmpty()) {
         const QString objectName = action->objectName();
         if (!objectName.isEmpty() && objectName != name) {
-            qCDebug(ORNEL_LOG).noquote().nospace()
-                << "Registering action " << objectName << " under new name " << name;
+            qCDebug(ORNEL_LOG).noquote().nospace() << "Registering action " << objectName << " under new name " << name;
         }
         action->setObjectName(name);
     } else {

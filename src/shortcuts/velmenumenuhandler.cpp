@@ -3,7 +3,6 @@
 #include "ornel_debug_p.h"
 #include "ornelbuilder.h"
 #include "ornelclient.h"
-#include "orneldocument_p.h"
 #include "ornelfactory.h"
 #include "ornelupcalls_p.h"
 #include "velactioncollection.h"
@@ -250,11 +249,8 @@ void VelMenuMenuHandler::slotAddToToolBar(int index)
     // holds their earlier changes, which saving the installed file would drop.
     const QString xmlFile = owner.client->xmlFile();
     const QString localFile = owner.client->localXMLFile();
-    const bool hasLocalCopy = !isRelativeDocumentPath(localFile) && QFile::exists(localFile);
     QDomDocument document;
-    document.setContent(
-        OrnelFactory::readConfigFile(hasLocalCopy ? localFile : xmlFile, owner.client->componentName()));
-    if (document.documentElement().isNull()) {
+    if (!owner.client->readDocumentForChange(&document)) {
         // A copy holding only this toolbar would hide the application's whole document.
         qCWarning(ORNEL_LOG) << "Cannot record the toolbar entry" << actionName << "as" << xmlFile << "cannot be read";
         return;

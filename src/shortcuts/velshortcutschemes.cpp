@@ -1,9 +1,9 @@
 #include "velshortcutschemes_p.h"
 
 #include "ornel_debug_p.h"
+#include "ornel_files_p.h"
 #include "ornel_paths_p.h"
 #include "ornelclient.h"
-#include "orneldocument_p.h"
 #include "velactioncollection.h"
 #include "velconfiggroup.h"
 #include "vellocalizedstring.h"
@@ -58,7 +58,9 @@ static bool isUsableName(const QString &schemeName)
 
 QString currentShortcutSchemeName()
 {
-    return VelSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).readEntry("Current Scheme", QStringLiteral("Default"));
+    return VelSharedConfig::openConfig()
+        ->group(QStringLiteral("Shortcut Schemes"))
+        .readEntry("Current Scheme", QStringLiteral("Default"));
 }
 
 QString shortcutSchemeFileName(const QString &componentName, const QString &schemeName)

@@ -2,7 +2,7 @@
 #include "velshortcutseditor_p.h"
 
 #include "ornel_debug_p.h"
-#include "ornelactionproperties_p.h"
+#include "ornel_shortcutentry_p.h"
 #include "shortcutssearchline_p.h"
 #include "velactioncategory.h"
 #include "velactioncollection.h"

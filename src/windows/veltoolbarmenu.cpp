@@ -6,7 +6,6 @@
 
 #include "ornel_debug_p.h"
 #include "ornelclient.h"
-#include "orneldocument_p.h"
 #include "ornelfactory.h"
 #include "ornelwindow.h"
 #include "velactioncollection.h"
@@ -366,9 +365,11 @@ void VelToolBarPrivate::recordButtonPriority(QAction *action)
     const QString actionName = action->objectName();
     QString componentName = QCoreApplication::applicationName();
     QString fileName = componentName + QLatin1String("ui.rc");
+    const OrnelClient *owner = nullptr;
     for (OrnelClient *client : std::as_const(guiClients)) {
         VelActionCollection *collection = client->actionCollection();
         if (collection && collection->action(actionName)) {
+            owner = client;
             componentName = client->componentName();
             fileName = client->xmlFile();
             break;
@@ -376,8 +377,9 @@ void VelToolBarPrivate::recordButtonPriority(QAction *action)
     }
 
     QDomDocument document;
-    if (!HalvoPrivate::readDocumentForChange(HalvoPrivate::documentCandidates(componentName, fileName),
-                                             HalvoPrivate::localDocumentPath(componentName, fileName), &document)) {
+    const bool read = owner ? owner->readDocumentForChange(&document)
+                            : OrnelClient::readDocumentForChange(componentName, fileName, &document);
+    if (!read) {
         // A copy holding only this entry would hide the application's real document.
         qCDebug(ORNEL_LOG) << "No GUI description" << fileName << "to record the text setting of" << actionName;
         return;
