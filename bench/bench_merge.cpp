@@ -136,7 +136,8 @@ void flushEvents()
 
 struct OrnelSetup {
     explicit OrnelSetup(const BenchDocuments &docs)
-        : window(new VelMainWindow)
+        : input(docs)
+        , window(new VelMainWindow)
         , builder(new OrnelBuilder(window.get()))
         , factory(new OrnelFactory(builder.get(), nullptr))
         , app(new OrnelClient)
@@ -150,6 +151,18 @@ struct OrnelSetup {
 
     ~OrnelSetup() { tearDown(); }
 
+    void addApplication()
+    {
+        app->setXML(input.application);
+        factory->addClient(app.get());
+    }
+
+    void addPlugin()
+    {
+        plugin->setXML(input.plugin);
+        factory->addClient(plugin.get());
+    }
+
     // Everything goes, as when an application quits: the factory, the window
     // with its widgets, the clients with their actions.
     void tearDown()
@@ -162,6 +175,7 @@ struct OrnelSetup {
         flushEvents();
     }
 
+    const BenchDocuments &input;
     std::unique_ptr<VelMainWindow> window;
     std::unique_ptr<OrnelBuilder> builder;
     std::unique_ptr<OrnelFactory> factory;
@@ -171,7 +185,8 @@ struct OrnelSetup {
 
 struct HandSetup {
     explicit HandSetup(const BenchDocuments &docs)
-        : owner(new QObject)
+        : input(docs)
+        , owner(new QObject)
         , window(new QMainWindow)
         , builder(window.get(), actions)
     {
@@ -181,6 +196,20 @@ struct HandSetup {
 
     ~HandSetup() { tearDown(); }
 
+    // The caller keeps the parsed document, so that where it is freed stays
+    // in view of the timing.
+    void buildApplication(QDomDocument &doc)
+    {
+        doc.setContent(input.application);
+        builder.build(doc.documentElement(), applicationActions);
+    }
+
+    void addPlugin(QDomDocument &doc)
+    {
+        doc.setContent(input.plugin);
+        builder.addPlugin(doc.documentElement(), pluginActions);
+    }
+
     void tearDown()
     {
         window.reset();
@@ -188,6 +217,7 @@ struct HandSetup {
         flushEvents();
     }
 
+    const BenchDocuments &input;
     std::unique_ptr<QObject> owner;
     QHash<QString, QAction *> actions;
     QList<QAction *> applicationActions;
@@ -195,12 +225,6 @@ struct HandSetup {
     std::unique_ptr<QMainWindow> window;
     HandBuilder builder;
 };
-
-QDomElement parsed(const QString &text, QDomDocument &doc)
-{
-    doc.setContent(text);
-    return doc.documentElement();
-}
 
 void registerOrnel(benchmark::State &state, int n)
 {
@@ -242,8 +266,7 @@ void buildOrnel(benchmark::State &state, int n)
         OrnelSetup s(docs);
         flushEvents();
         Timed timed(state);
-        s.app->setXML(docs.application);
-        s.factory->addClient(s.app.get());
+        s.addApplication();
     }
 }
 
@@ -255,7 +278,7 @@ void buildHand(benchmark::State &state, int n)
         flushEvents();
         Timed timed(state);
         QDomDocument doc;
-        s.builder.build(parsed(docs.application, doc), s.applicationActions);
+        s.buildApplication(doc);
     }
 }
 
@@ -263,14 +286,12 @@ void addOrnel(benchmark::State &state, int n)
 {
     const BenchDocuments &docs = documents(n);
     OrnelSetup s(docs);
-    s.app->setXML(docs.application);
-    s.factory->addClient(s.app.get());
+    s.addApplication();
     for (auto _ : state) {
         flushEvents();
         {
             Timed timed(state);
-            s.plugin->setXML(docs.plugin);
-            s.factory->addClient(s.plugin.get());
+            s.addPlugin();
         }
         s.factory->removeClient(s.plugin.get());
         // The yardstick frees its documents outside the timed part too.
@@ -283,13 +304,13 @@ void addHand(benchmark::State &state, int n)
     const BenchDocuments &docs = documents(n);
     HandSetup s(docs);
     QDomDocument appDoc;
-    s.builder.build(parsed(docs.application, appDoc), s.applicationActions);
+    s.buildApplication(appDoc);
     for (auto _ : state) {
         flushEvents();
         {
             Timed timed(state);
             QDomDocument doc;
-            s.builder.addPlugin(parsed(docs.plugin, doc), s.pluginActions);
+            s.addPlugin(doc);
         }
         s.builder.removePlugin(s.pluginActions);
     }
@@ -299,11 +320,9 @@ void removeOrnel(benchmark::State &state, int n)
 {
     const BenchDocuments &docs = documents(n);
     OrnelSetup s(docs);
-    s.app->setXML(docs.application);
-    s.factory->addClient(s.app.get());
+    s.addApplication();
     for (auto _ : state) {
-        s.plugin->setXML(docs.plugin);
-        s.factory->addClient(s.plugin.get());
+        s.addPlugin();
         flushEvents();
         {
             Timed timed(state);
@@ -318,10 +337,10 @@ void removeHand(benchmark::State &state, int n)
     const BenchDocuments &docs = documents(n);
     HandSetup s(docs);
     QDomDocument appDoc;
-    s.builder.build(parsed(docs.application, appDoc), s.applicationActions);
+    s.buildApplication(appDoc);
     for (auto _ : state) {
         QDomDocument doc;
-        s.builder.addPlugin(parsed(docs.plugin, doc), s.pluginActions);
+        s.addPlugin(doc);
         flushEvents();
         {
             Timed timed(state);
@@ -336,10 +355,8 @@ void teardownOrnel(benchmark::State &state, int n)
     const BenchDocuments &docs = documents(n);
     for (auto _ : state) {
         OrnelSetup s(docs);
-        s.app->setXML(docs.application);
-        s.factory->addClient(s.app.get());
-        s.plugin->setXML(docs.plugin);
-        s.factory->addClient(s.plugin.get());
+        s.addApplication();
+        s.addPlugin();
         flushEvents();
         Timed timed(state);
         s.tearDown();
@@ -352,9 +369,9 @@ void teardownHand(benchmark::State &state, int n)
     for (auto _ : state) {
         HandSetup s(docs);
         QDomDocument appDoc;
-        s.builder.build(parsed(docs.application, appDoc), s.applicationActions);
+        s.buildApplication(appDoc);
         QDomDocument pluginDoc;
-        s.builder.addPlugin(parsed(docs.plugin, pluginDoc), s.pluginActions);
+        s.addPlugin(pluginDoc);
         flushEvents();
         Timed timed(state);
         s.tearDown();
@@ -377,8 +394,7 @@ void startupOrnel(benchmark::State &state, int n)
         flushEvents();
         std::optional<Timed> timed(std::in_place, state);
         OrnelSetup s(docs);
-        s.app->setXML(docs.application);
-        s.factory->addClient(s.app.get());
+        s.addApplication();
         showAndPaint(s.window.get());
         timed.reset();
     }
@@ -392,7 +408,7 @@ void startupHand(benchmark::State &state, int n)
         std::optional<Timed> timed(std::in_place, state);
         HandSetup s(docs);
         QDomDocument doc;
-        s.builder.build(parsed(docs.application, doc), s.applicationActions);
+        s.buildApplication(doc);
         showAndPaint(s.window.get());
         timed.reset();
     }
@@ -405,10 +421,9 @@ bool sameTrees(int n)
     const BenchDocuments &docs = documents(n);
     OrnelSetup ornel(docs);
     HandSetup hand(docs);
-    ornel.app->setXML(docs.application);
-    ornel.factory->addClient(ornel.app.get());
+    ornel.addApplication();
     QDomDocument appDoc;
-    hand.builder.build(parsed(docs.application, appDoc), hand.applicationActions);
+    hand.buildApplication(appDoc);
     const auto compare = [&](const char *what) {
         const QString ours = widgetTree(ornel.window.get());
         const QString theirs = widgetTree(hand.window.get());
@@ -427,10 +442,9 @@ bool sameTrees(int n)
         return false;
     };
     bool same = compare("application");
-    ornel.plugin->setXML(docs.plugin);
-    ornel.factory->addClient(ornel.plugin.get());
+    ornel.addPlugin();
     QDomDocument pluginDoc;
-    hand.builder.addPlugin(parsed(docs.plugin, pluginDoc), hand.pluginActions);
+    hand.addPlugin(pluginDoc);
     same = compare("with the plug-in") && same;
     ornel.factory->removeClient(ornel.plugin.get());
     hand.builder.removePlugin(hand.pluginActions);
@@ -450,15 +464,13 @@ int reportPeakMemory(const char *side, int n)
     QDomDocument pluginDoc;
     if (ours) {
         ornel.emplace(docs);
-        ornel->app->setXML(docs.application);
-        ornel->factory->addClient(ornel->app.get());
-        ornel->plugin->setXML(docs.plugin);
-        ornel->factory->addClient(ornel->plugin.get());
+        ornel->addApplication();
+        ornel->addPlugin();
         showAndPaint(ornel->window.get());
     } else {
         hand.emplace(docs);
-        hand->builder.build(parsed(docs.application, appDoc), hand->applicationActions);
-        hand->builder.addPlugin(parsed(docs.plugin, pluginDoc), hand->pluginActions);
+        hand->buildApplication(appDoc);
+        hand->addPlugin(pluginDoc);
         showAndPaint(hand->window.get());
     }
     flushEvents();
