@@ -1,7 +1,6 @@
 #include "velshortcutconflicts.h"
 
-#include "ornelclient.h"
-#include "ornelfactory.h"
+#include "factorycollections_p.h"
 #include "velactioncollection.h"
 #include "velstandardaction.h"
 
@@ -407,14 +406,5 @@ QList<VelShortcutConflict> VelShortcutConflicts::find(const QList<VelActionColle
 */
 QList<VelShortcutConflict> VelShortcutConflicts::find(const OrnelFactory *factory, Options options)
 {
-    QList<VelActionCollection *> collections;
-    if (factory) {
-        const QList<OrnelClient *> clients = factory->clients();
-        for (OrnelClient *client : clients) {
-            if (client && client->actionCollection() && !collections.contains(client->actionCollection())) {
-                collections.append(client->actionCollection());
-            }
-        }
-    }
-    return find(collections, options);
+    return find(HalvoPrivate::collectionsOf(factory), options);
 }

@@ -5,6 +5,7 @@
 #include "ornelfactory.h"
 #include "ornelupcalls_p.h"
 #include "velactioncollection.h"
+#include "velcheatsheet.h"
 #include "velconfig.h"
 #include "velconfig_p.h"
 #include "velconfiggroup.h"
@@ -17,8 +18,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDomDocument>
+#include <QFileDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 /*!
@@ -27,7 +31,8 @@
     \brief The "Configure Keyboard Shortcuts" dialog.
 
     The dialog holds a VelShortcutsEditor for the collections added with
-    addCollection(), a button that prints the shortcut list, one that gives
+    addCollection(), a button that prints the shortcut list, one that saves
+    it as a cheat sheet grouped by menu (VelCheatSheet), one that gives
     every action its default shortcuts back, and a panel for shortcut
     schemes, hidden until the user asks for it ("Manage Schemes").
 
@@ -58,6 +63,7 @@ public:
     }
 
     void toggleDetails();
+    void exportCheatSheet();
     void changeShortcutScheme(const QString &scheme);
     bool schemeFilesAreReadable(const QString &scheme) const;
 
@@ -68,6 +74,37 @@ public:
     QPushButton *detailsButton = nullptr;
     bool saveSettings = false;
 };
+
+// The shortcuts as they are in the dialog now, edits not yet saved
+// included, to a file the user names: PDF for a ".pdf" name, HTML else.
+void VelShortcutsDialogPrivate::exportCheatSheet()
+{
+    QFileDialog fileDialog(q, veli18ndc("ornel6", "@title:window", "Export Cheat Sheet").toString(),
+                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    fileDialog.setAcceptMode(QFileDialog::AcceptSave);
+    fileDialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QString html = veli18ndc("ornel6", "@item:inlistbox file type", "Web page (*.html)").toString();
+    const QString pdf = veli18ndc("ornel6", "@item:inlistbox file type", "PDF document (*.pdf)").toString();
+    fileDialog.setNameFilters({html, pdf});
+    fileDialog.setDefaultSuffix(QStringLiteral("html"));
+    fileDialog.selectFile(QGuiApplication::applicationName() + QStringLiteral("-shortcuts.html"));
+    QObject::connect(&fileDialog, &QFileDialog::filterSelected, &fileDialog, [&fileDialog, pdf](const QString &filter) {
+        fileDialog.setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("html"));
+    });
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString fileName = fileDialog.selectedFiles().constFirst();
+    const bool written = fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
+        ? VelCheatSheet::writePdf(q->actionCollections(), fileName)
+        : VelCheatSheet::writeHtml(q->actionCollections(), fileName);
+    if (!written) {
+        VelMessageBox::error(q,
+                             veli18nd("ornel6", "The cheat sheet could not be written to %1.")
+                                 .subs(QDir::toNativeSeparators(fileName))
+                                 .toString());
+    }
+}
 
 static QString detailsText(bool shown)
 {
@@ -186,6 +223,12 @@ VelShortcutsDialog::VelShortcutsDialog(VelShortcutsEditor::ActionTypes types,
     VelGuiItem::assign(printButton, VelStandardGuiItem::print());
     buttons->addButton(d->detailsButton, QDialogButtonBox::ActionRole);
     buttons->addButton(printButton, QDialogButtonBox::ActionRole);
+    auto *exportButton = new QPushButton(veli18ndc("ornel6", "@action:button", "Export Cheat Sheet…").toString(), this);
+    exportButton->setObjectName(QStringLiteral("exportCheatSheet"));
+    exportButton->setToolTip(
+        veli18ndc("ornel6", "@info:tooltip", "Save the shortcuts, grouped by menu, as a web page or a PDF document")
+            .toString());
+    buttons->addButton(exportButton, QDialogButtonBox::ActionRole);
     buttons->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults);
     VelGuiItem::assign(buttons->button(QDialogButtonBox::Ok), VelStandardGuiItem::ok());
     VelGuiItem::assign(buttons->button(QDialogButtonBox::Cancel), VelStandardGuiItem::cancel());
@@ -199,6 +242,9 @@ VelShortcutsDialog::VelShortcutsDialog(VelShortcutsEditor::ActionTypes types,
     });
     connect(printButton, &QPushButton::clicked, d->editor, [this] {
         QMetaObject::invokeMethod(d->editor, "printShortcuts");
+    });
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        d->exportCheatSheet();
     });
     connect(d->schemeEditor, &HalvoPrivate::VelShortcutSchemesEditor::shortcutsSchemeChanged, this,
             [this](const QString &scheme) {

@@ -11,6 +11,7 @@
 #include <VelAboutApplicationDialog>
 #include <VelAcceleratorManager>
 #include <VelActionCollection>
+#include <VelCheatSheet>
 #include <VelCommandBar>
 #include <VelConfig>
 #include <VelKeySequenceWidget>
@@ -33,6 +34,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,6 +252,7 @@ private Q_SLOTS:
     void commandBarSwitchesTheComponentOnByAFewLetters();
     void commandBarFindsLettersInOrderAndPutsWhatRanFirst();
     void noTwoActionsWantOneKeyWithOrWithoutTheComponent();
+    void cheatSheetListsTheMenusOfTheMergedWindow();
     void aboutDialogNamesTheEditorsPeopleAndComponent();
     void layoutAndComponentComeBackAtTheNextStart();
     void toolbarButtonsShowTheirShortcutsInTooltips();
@@ -548,6 +551,26 @@ void tst_TextEdit::noTwoActionsWantOneKeyWithOrWithoutTheComponent()
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u' ')));
     }
+}
+
+void tst_TextEdit::cheatSheetListsTheMenusOfTheMergedWindow()
+{
+    TextEditWindow &window = *m_window;
+    window.setStatisticsShown(true);
+    const QString html = VelCheatSheet::toHtml(window.guiFactory());
+    // the window's menus in menu bar order, the component's Tools among them
+    const int file = html.indexOf(QStringLiteral("<h2>File</h2>"));
+    const int edit = html.indexOf(QStringLiteral("<h2>Edit</h2>"));
+    const int tools = html.indexOf(QStringLiteral("<h2>Tools</h2>"));
+    QVERIFY(file >= 0 && edit > file && tools > edit);
+    const int saveAs = html.indexOf(QStringLiteral("<tr><td>Save As…</td>"));
+    QVERIFY(saveAs > file && saveAs < edit);
+    QCOMPARE(html.count(QStringLiteral("<tr><td>Save As…</td>")), 1);
+    QVERIFY(html.indexOf(QStringLiteral("<tr><td>Recount</td>")) > tools);
+
+    QTemporaryDir dir;
+    QVERIFY(VelCheatSheet::writePdf(window.guiFactory(), dir.filePath(QStringLiteral("textedit.pdf"))));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("textedit.pdf"))).size() > 1000);
 }
 
 void tst_TextEdit::layoutAndComponentComeBackAtTheNextStart()

@@ -1,13 +1,12 @@
 #include "velcommandbarmodel_p.h"
 
+#include "menupath_p.h"
 #include "vellocalizedstring.h"
 #include "vellocalizedstring_p.h"
 
 #include <QAction>
 #include <QFontMetrics>
 #include <QIcon>
-#include <QMenu>
-#include <QMenuBar>
 #include <QSet>
 
 #include <algorithm>
@@ -53,12 +52,6 @@ QString lowered(const QString &text)
     return result;
 }
 
-const QString &pathSeparator()
-{
-    static const QString separator = QStringLiteral(" > ");
-    return separator;
-}
-
 // Scores of one letter found: at the start, at a word's start ("Save As",
 // "saveAs"), elsewhere; and the bonus for following the letter before.
 constexpr int textStartScore = 16;
@@ -85,31 +78,6 @@ CommandBarModel::CommandBarModel(QObject *parent)
     , m_blankIcon(16, 16)
 {
     m_blankIcon.fill(Qt::transparent);
-}
-
-QString CommandBarModel::menuPath(const QAction *action)
-{
-    QStringList titles;
-    QSet<const QMenu *> seen; // a menu may, by mistake, hold itself
-    const QAction *current = action;
-    while (current) {
-        const QMenu *holder = nullptr;
-        const QObjectList holders = current->associatedObjects();
-        for (const QObject *object : holders) {
-            if (auto *menu = qobject_cast<const QMenu *>(object); menu && !seen.contains(menu)) {
-                holder = menu;
-                break;
-            }
-        }
-        if (!holder) {
-            break;
-        }
-        seen.insert(holder);
-        titles.prepend(VelLocalizedString::removeAcceleratorMarker(holder->title()));
-        current = holder->menuAction();
-    }
-    titles.removeAll(QString());
-    return titles.join(pathSeparator());
 }
 
 void CommandBarModel::setActionGroups(const QList<VelCommandBar::ActionGroup> &groups)
@@ -345,7 +313,7 @@ QAction *CommandBarModel::actionAt(int row) const
 
 QString CommandBarModel::displayText(const Entry &entry) const
 {
-    return entry.path.isEmpty() ? entry.text : entry.path + pathSeparator() + entry.text;
+    return entry.path.isEmpty() ? entry.text : entry.path + menuPathSeparator() + entry.text;
 }
 
 int CommandBarModel::widestRow(const QFontMetrics &metrics) const
@@ -399,7 +367,7 @@ QVariant CommandBarModel::data(const QModelIndex &index, int role) const
     case MatchedLettersRole: {
         QList<int> positions;
         score(entry, &positions);
-        const int offset = entry.path.isEmpty() ? 0 : int(entry.path.size() + pathSeparator().size());
+        const int offset = entry.path.isEmpty() ? 0 : int(entry.path.size() + menuPathSeparator().size());
         for (int &position : positions) {
             position += offset;
         }

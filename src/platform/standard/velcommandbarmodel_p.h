@@ -49,10 +49,6 @@ public:
     // regardless of case, in `text`; 0 when they are not. `positions` receives where they are.
     static int fuzzyScore(QStringView word, QStringView text, QList<int> *positions = nullptr);
 
-    // The titles of the menus that hold the action, outermost first: "Edit >
-    // Find" for an entry of the Find submenu of Edit; empty when in no menu.
-    static QString menuPath(const QAction *action);
-
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
