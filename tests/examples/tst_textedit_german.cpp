@@ -5,6 +5,7 @@
 
 #include <OrnelFactory>
 #include <VelActionCollection>
+#include <VelCheatSheet>
 #include <VelCommandBar>
 #include <VelLocalizedString>
 #include <VelStandardAction>
@@ -69,6 +70,16 @@ private Q_SLOTS:
         }
 
         window->setStatisticsShown(false);
+        delete window;
+    }
+
+    void cheatSheetIsGerman()
+    {
+        auto *window = new TextEditWindow;
+        const QString html = VelCheatSheet::toHtml(window->guiFactory());
+        QVERIFY2(html.contains(QStringLiteral("<h2>Datei</h2>")), qPrintable(html.left(2000)));
+        QVERIFY(html.contains(QStringLiteral("<th>Kurzbefehl</th>")));
+        QVERIFY(html.contains(QStringLiteral("<tr><td>Statistikleiste anzeigen</td>")));
         delete window;
     }
 
