@@ -3,6 +3,7 @@
 // with plain Qt from the same parsed documents.
 
 #include "benchdocuments.h"
+#include "benchsupport.h"
 #include "benchtree.h"
 #include "handbuilder.h"
 
@@ -44,13 +45,6 @@
 
 namespace
 {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 const BenchDocuments &documents(int n)
 {
@@ -111,7 +105,7 @@ class Timed
 public:
     explicit Timed(benchmark::State &state)
         : m_state(state)
-        , m_start(Clock::now())
+        , m_start(BenchClock::now())
     {
         ORNEL_CALLGRIND_TOGGLE();
     }
@@ -123,7 +117,7 @@ public:
 
 private:
     benchmark::State &m_state;
-    Clock::time_point m_start;
+    BenchClock::time_point m_start;
 };
 
 // A running application handles its posted events between user actions; so
@@ -481,65 +475,9 @@ int reportPeakMemory(const char *side, int n)
     return 0;
 }
 
-const char *const phaseNames[] = {"register", "build", "add", "remove", "teardown", "startup"};
-
-// Prints, after the usual table, each phase's fastest time against its
-// yardstick's and how each grows from 1,000 to 10,000 actions.
-class RatioReporter : public benchmark::ConsoleReporter
+int iterationsFor(int n)
 {
-public:
-    void ReportRuns(const std::vector<Run> &reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run &run : reports) {
-            if (run.error_occurred) {
-                continue;
-            }
-            const std::string name = run.run_name.function_name;
-            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
-            if (fastest || (run.run_type == Run::RT_Iteration && !times.count(name))) {
-                times[name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
-    void printRatios(const std::vector<int> &sizes) const
-    {
-        std::printf("\nfastest of the repetitions\n%-9s %7s %12s %14s %7s\n", "phase", "N", "ornel [ms]",
-                    "yardstick [ms]", "ratio");
-        for (const char *phase : phaseNames) {
-            for (int n : sizes) {
-                const double ours = time(phase, "ornel", n);
-                const double hand = time(phase, "yardstick", n);
-                if (ours > 0 && hand > 0) {
-                    std::printf("%-9s %7d %12.3f %14.3f %7.2f\n", phase, n, ours, hand, ours / hand);
-                }
-            }
-        }
-        std::printf("\ngrowth from 1000 to 10000 actions\n");
-        for (const char *phase : phaseNames) {
-            const double ours = time(phase, "ornel", 10000) / time(phase, "ornel", 1000);
-            const double hand = time(phase, "yardstick", 10000) / time(phase, "yardstick", 1000);
-            if (ours > 0 && hand > 0) {
-                std::printf("%-9s ornel %6.1fx  yardstick %6.1fx\n", phase, ours, hand);
-            }
-        }
-    }
-
-private:
-    double time(const char *phase, const char *kind, int n) const
-    {
-        const auto it = times.find(std::string(phase) + '/' + kind + '/' + std::to_string(n));
-        return it == times.end() ? 0.0 : it->second;
-    }
-
-    std::map<std::string, double> times;
-};
-
-int environmentValue(const char *name, int fallback)
-{
-    const int value = qEnvironmentVariableIntValue(name);
-    return value > 0 ? value : fallback;
+    return n <= 100 ? 40 : n <= 1000 ? 10 : 2;
 }
 
 } // namespace
@@ -572,46 +510,19 @@ int main(int argc, char **argv)
         }
     }
 
-    const struct {
-        const char *phase;
-        void (*ornel)(benchmark::State &, int);
-        void (*hand)(benchmark::State &, int);
-        std::vector<int> sizes;
-    } phases[] = {
-        {"register", registerOrnel, registerHand, sizes},
-        {"build", buildOrnel, buildHand, sizes},
-        {"add", addOrnel, addHand, sizes},
-        {"remove", removeOrnel, removeHand, sizes},
-        {"teardown", teardownOrnel, teardownHand, sizes},
-        {"startup", startupOrnel, startupHand, {50}},
-    };
-    // Wall times on a shared machine are noisy: each case runs several times
-    // and the fastest counts (bench/run --callgrind counts instructions).
-    const int repetitions = environmentValue("ORNEL_BENCH_REPETITIONS", 5);
-    for (const auto &phase : phases) {
-        for (int n : phase.sizes) {
-            const int iterations = environmentValue("ORNEL_BENCH_ITERATIONS", n <= 100 ? 40 : n <= 1000 ? 10 : 2);
-            for (const bool ours : {true, false}) {
-                const std::string name = std::string(phase.phase) + (ours ? "/ornel/" : "/yardstick/") + std::to_string(n);
-                auto *bench = benchmark::RegisterBenchmark(name.c_str(), ours ? phase.ornel : phase.hand, n)
-                                  ->UseManualTime()
-                                  ->Iterations(iterations)
-                                  ->Unit(benchmark::kMillisecond);
-                if (repetitions > 1) {
-                    bench->Repetitions(repetitions)
-                        ->ComputeStatistics("min",
-                                            [](const std::vector<double> &v) {
-                                                return *std::min_element(v.begin(), v.end());
-                                            })
-                        ->ReportAggregatesOnly(true);
-                }
-            }
-        }
-    }
+    // bench/run --callgrind counts instructions where wall times are noisy.
+    registerAgainstYardstick({{"register", registerOrnel, registerHand, sizes},
+                              {"build", buildOrnel, buildHand, sizes},
+                              {"add", addOrnel, addHand, sizes},
+                              {"remove", removeOrnel, removeHand, sizes},
+                              {"teardown", teardownOrnel, teardownHand, sizes},
+                              {"startup", startupOrnel, startupHand, {50}}},
+                             iterationsFor);
 
-    RatioReporter reporter;
+    RatioReporter reporter({"register", "build", "add", "remove", "teardown", "startup"});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios(sizes);
+    reporter.printGrowth(1000, 10000);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,8 @@
 // yardstick: a plain QTreeWidget with the same rows, filled and filtered by
 // hand.
 
+#include "benchsupport.h"
+
 #include <VelActionCategory>
 #include <VelActionCollection>
 #include <VelLocalizedString>
@@ -29,13 +31,6 @@
 
 namespace
 {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 constexpr int collectionCount = 10;
 const char *const filter[] = {"s", "sa", "sav"};
@@ -180,7 +175,7 @@ void openOrnel(benchmark::State &state, int n)
     const Actions &all = actions(n);
     for (auto _ : state) {
         settle();
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         auto dialog = openDialog(all);
         state.SetIterationTime(secondsSince(start));
         dialog.reset();
@@ -193,7 +188,7 @@ void openHand(benchmark::State &state, int n)
     const Actions &all = actions(n);
     for (auto _ : state) {
         settle();
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         auto tree = fillTree(all);
         state.SetIterationTime(secondsSince(start));
         tree.reset();
@@ -207,7 +202,7 @@ void filterOrnel(benchmark::State &state, int n)
     auto *line = dialog->findChild<VelTreeWidgetSearchLine *>();
     for (auto _ : state) {
         settle();
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         for (const char *typed : filter) {
             line->setText(QLatin1String(typed));
             settle();
@@ -227,7 +222,7 @@ void filterHand(benchmark::State &state, int n)
     };
     for (auto _ : state) {
         settle();
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         for (const char *typed : filter) {
             filterAll(QLatin1String(typed));
             settle();
@@ -256,7 +251,7 @@ void restoreOrnel(benchmark::State &state, int n)
     for (auto _ : state) {
         scramble(all);
         settle();
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         editor->allDefault();
         settle();
         state.SetIterationTime(secondsSince(start));
@@ -291,7 +286,7 @@ void restoreHand(benchmark::State &state, int n)
             item->setText(2, action->shortcuts().value(1).toString(QKeySequence::NativeText));
         }
         settle();
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         for (const auto &[action, item] : rows) {
             const QList<QKeySequence> defaults = VelActionCollection::defaultShortcuts(action);
             if (action->shortcuts() != defaults) {
@@ -305,50 +300,9 @@ void restoreHand(benchmark::State &state, int n)
     }
 }
 
-const char *const phaseNames[] = {"open", "filter", "restore"};
-
-class RatioReporter : public benchmark::ConsoleReporter
+int iterationsFor(int n)
 {
-public:
-    void ReportRuns(const std::vector<Run> &reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run &run : reports) {
-            if (run.error_occurred) {
-                continue;
-            }
-            const std::string name = run.run_name.function_name;
-            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
-            if (fastest || (run.run_type == Run::RT_Iteration && !times.count(name))) {
-                times[name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
-    void printRatios(const std::vector<int> &sizes) const
-    {
-        std::printf("\nfastest of the repetitions\n%-8s %7s %12s %14s %7s\n", "phase", "N", "ornel [ms]",
-                    "yardstick [ms]", "ratio");
-        for (const char *phase : phaseNames) {
-            for (int n : sizes) {
-                const auto ours = times.find(std::string(phase) + "/ornel/" + std::to_string(n));
-                const auto hand = times.find(std::string(phase) + "/yardstick/" + std::to_string(n));
-                if (ours != times.end() && hand != times.end() && hand->second > 0) {
-                    std::printf("%-8s %7d %12.3f %14.3f %7.2f\n", phase, n, ours->second, hand->second,
-                                ours->second / hand->second);
-                }
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> times;
-};
-
-int environmentValue(const char *name, int fallback)
-{
-    const int value = qEnvironmentVariableIntValue(name);
-    return value > 0 ? value : fallback;
+    return n <= 500 ? 10 : 3;
 }
 
 } // namespace
@@ -370,39 +324,12 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("benchshortcuts"));
 
     const std::vector<int> sizes = {500, 5000};
-    const struct {
-        const char *phase;
-        void (*ornel)(benchmark::State &, int);
-        void (*hand)(benchmark::State &, int);
-    } phases[] = {
-        {"open", openOrnel, openHand},
-        {"filter", filterOrnel, filterHand},
-        {"restore", restoreOrnel, restoreHand},
-    };
-    const int repetitions = environmentValue("ORNEL_BENCH_REPETITIONS", 5);
-    for (const auto &phase : phases) {
-        for (int n : sizes) {
-            const int iterations = environmentValue("ORNEL_BENCH_ITERATIONS", n <= 500 ? 10 : 3);
-            for (const bool ours : {true, false}) {
-                const std::string name =
-                    std::string(phase.phase) + (ours ? "/ornel/" : "/yardstick/") + std::to_string(n);
-                auto *bench = benchmark::RegisterBenchmark(name.c_str(), ours ? phase.ornel : phase.hand, n)
-                                  ->UseManualTime()
-                                  ->Iterations(iterations)
-                                  ->Unit(benchmark::kMillisecond);
-                if (repetitions > 1) {
-                    bench->Repetitions(repetitions)
-                        ->ComputeStatistics("min",
-                                            [](const std::vector<double> &v) {
-                                                return *std::min_element(v.begin(), v.end());
-                                            })
-                        ->ReportAggregatesOnly(true);
-                }
-            }
-        }
-    }
+    registerAgainstYardstick({{"open", openOrnel, openHand, sizes},
+                              {"filter", filterOrnel, filterHand, sizes},
+                              {"restore", restoreOrnel, restoreHand, sizes}},
+                             iterationsFor);
 
-    RatioReporter reporter;
+    RatioReporter reporter({"open", "filter", "restore"});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios(sizes);
     actionCache().clear();
