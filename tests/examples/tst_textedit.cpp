@@ -15,6 +15,7 @@
 #include <VelCommandBar>
 #include <VelConfig>
 #include <VelKeySequenceWidget>
+#include <VelLocalizedString>
 #include <VelMessageBox>
 #include <VelShortcutConflicts>
 #include <VelShortcutsDialog>
@@ -253,6 +254,7 @@ private Q_SLOTS:
     void commandBarFindsLettersInOrderAndPutsWhatRanFirst();
     void noTwoActionsWantOneKeyWithOrWithoutTheComponent();
     void cheatSheetListsTheMenusOfTheMergedWindow();
+    void shortcutsDialogShowsTheConflictsOfTheWindow();
     void aboutDialogNamesTheEditorsPeopleAndComponent();
     void layoutAndComponentComeBackAtTheNextStart();
     void toolbarButtonsShowTheirShortcutsInTooltips();
@@ -571,6 +573,43 @@ void tst_TextEdit::cheatSheetListsTheMenusOfTheMergedWindow()
     QTemporaryDir dir;
     QVERIFY(VelCheatSheet::writePdf(window.guiFactory(), dir.filePath(QStringLiteral("textedit.pdf"))));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("textedit.pdf"))).size() > 1000);
+}
+
+void tst_TextEdit::shortcutsDialogShowsTheConflictsOfTheWindow()
+{
+    QAction *toggle = action(*m_window, QStringLiteral("options_show_statistics"));
+    QAction *quit = action(*m_window, VelStandardAction::name(VelStandardAction::Quit));
+    const QList<QKeySequence> toggleShortcuts = toggle->shortcuts();
+    const auto restore = qScopeGuard([toggle, toggleShortcuts] {
+        toggle->setShortcuts(toggleShortcuts);
+    });
+    QStringList clean;
+    QStringList clashing;
+    const auto shownRows = [](VelShortcutsDialog *dialog) {
+        QStringList rows;
+        for (QTreeWidgetItemIterator it(dialog->findChild<QTreeWidget *>(QStringLiteral("list"))); *it; ++it) {
+            if (!(*it)->isHidden() && (*it)->type() == 1) { // an action's row
+                rows << (*it)->text(0);
+            }
+        }
+        rows.sort();
+        return rows;
+    };
+    for (QStringList *rows : {&clean, &clashing}) {
+        const auto answered = ModalTest::whenModal<VelShortcutsDialog>([&](VelShortcutsDialog *dialog) {
+            dialog->findChild<QCheckBox *>(QStringLiteral("showConflicts"))->click();
+            *rows = shownRows(dialog);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        action(*m_window, VelStandardAction::name(VelStandardAction::KeyBindings))->trigger();
+        QVERIFY(*answered);
+        // a plug-in taking the window's Quit key
+        toggle->setShortcuts(quit->shortcuts());
+    }
+    QCOMPARE(clean, QStringList());
+    QCOMPARE(clashing,
+             (QStringList{VelLocalizedString::removeAcceleratorMarker(quit->text()),
+                          VelLocalizedString::removeAcceleratorMarker(toggle->text())}));
 }
 
 void tst_TextEdit::layoutAndComponentComeBackAtTheNextStart()
