@@ -258,6 +258,9 @@ VelCommandBar::VelCommandBar(QWidget *parent)
     d->view->header()->setSectionResizeMode(HalvoPrivate::CommandBarModel::TextColumn, QHeaderView::Stretch);
     d->view->header()->setSectionResizeMode(HalvoPrivate::CommandBarModel::ShortcutColumn,
                                             QHeaderView::ResizeToContents);
+    // the rows in sight give the shortcut column its width; measuring the
+    // first thousand at every key typed cost more than the search
+    d->view->header()->setResizeContentsPrecision(0);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -104,6 +104,7 @@ void CommandBarModel::setActionGroups(const QList<VelCommandBar::ActionGroup> &g
             entry.path = menuPath(action);
             entry.group = groupName;
             entry.historyKey = CommandBarHistory::keyOf(action);
+            entry.history = m_history.weight(entry.historyKey);
             m_entries.append(entry);
         }
     }
@@ -277,7 +278,7 @@ void CommandBarModel::setFilterText(const QString &text)
         if (!m_words.isEmpty() && score == 0) {
             continue;
         }
-        ranked.push_back({entry.action->isEnabled(), m_history.weight(entry.historyKey), score, i});
+        ranked.push_back({entry.action->isEnabled(), entry.history, score, i});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Rank &a, const Rank &b) {
         if (a.enabled != b.enabled) {
@@ -301,6 +302,9 @@ void CommandBarModel::setFilterText(const QString &text)
 void CommandBarModel::recordTriggered(QAction *action)
 {
     m_history.record(CommandBarHistory::keyOf(action));
+    for (Entry &entry : m_entries) {
+        entry.history = m_history.weight(entry.historyKey);
+    }
 }
 
 QAction *CommandBarModel::actionAt(int row) const
@@ -318,11 +322,25 @@ QString CommandBarModel::displayText(const Entry &entry) const
 
 int CommandBarModel::widestRow(const QFontMetrics &metrics) const
 {
-    int widest = 0;
+    // Measuring every row took most of the time to open a bar over
+    // thousands of actions. The widest row is among the longest ones, so
+    // only those are measured; a key of a shortcut counts as a few letters.
+    constexpr qsizetype measured = 64;
+    std::vector<std::pair<qsizetype, const Entry *>> lengths;
+    lengths.reserve(size_t(m_entries.size()));
     for (const Entry &entry : m_entries) {
-        if (!entry.action) {
-            continue;
+        if (entry.action) {
+            const qsizetype length = entry.path.size() + entry.text.size() + 6 * entry.action->shortcut().count();
+            lengths.emplace_back(length, &entry);
         }
+    }
+    const auto end = lengths.size() > size_t(measured) ? lengths.begin() + measured : lengths.end();
+    std::partial_sort(lengths.begin(), end, lengths.end(), [](const auto &a, const auto &b) {
+        return a.first > b.first;
+    });
+    int widest = 0;
+    for (auto it = lengths.begin(); it != end; ++it) {
+        const Entry &entry = *it->second;
         const QString shortcut = entry.action->shortcut().toString(QKeySequence::NativeText);
         widest = std::max(widest, metrics.horizontalAdvance(displayText(entry)) + metrics.horizontalAdvance(shortcut));
     }

@@ -62,6 +62,7 @@ private:
         QString path;
         QString group;
         QString historyKey;
+        int history = 0; // the key's weight, looked up once instead of at every key typed
     };
 
     int score(const Entry &entry, QList<int> *positions) const;
