@@ -66,8 +66,8 @@ void RatioReporter::ReportRuns(const std::vector<Run> &reports)
 
 void RatioReporter::printRatios(const std::vector<int> &sizes) const
 {
-    std::printf("\nfastest of the repetitions\n%-9s %7s %12s %14s %7s\n", "phase", "N", "ornel [ms]",
-                "yardstick [ms]", "ratio");
+    std::printf("\nfastest of the repetitions\n%-9s %7s %12s %14s %7s\n", "phase", "N", "ornel [ms]", "yardstick [ms]",
+                "ratio");
     for (const std::string &phase : m_phases) {
         for (int n : sizes) {
             const double ours = time(phase, "ornel", n);
