@@ -482,6 +482,9 @@ void VelShortcutsEditor::allDefault()
     const QList<VelShortcutsEditorItem *> items = d->actionItems();
     for (VelShortcutsEditorItem *item : items) {
         QAction *action = item->action();
+        if (!action) {
+            continue;
+        }
         const QList<QKeySequence> defaults = VelActionCollection::defaultShortcuts(action);
         if (action->shortcuts() != defaults) {
             d->changeKeyShortcut(item, LocalPrimary, defaults.value(0));

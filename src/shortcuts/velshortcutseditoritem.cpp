@@ -64,6 +64,9 @@ bool VelShortcutsEditorItem::isModified(int column) const
 
 QVariant VelShortcutsEditorItem::data(int column, int role) const
 {
+    if (!m_action && role != Qt::DisplayRole && role != ClashRole) {
+        return QVariant();
+    }
     switch (role) {
     case Qt::DisplayRole:
         switch (column) {
@@ -135,7 +138,7 @@ QKeySequence VelShortcutsEditorItem::keySequence(int column) const
     switch (column) {
     case LocalPrimary:
     case LocalAlternate:
-        return m_action->shortcuts().value(column - LocalPrimary);
+        return m_action ? m_action->shortcuts().value(column - LocalPrimary) : QKeySequence();
     default:
         return QKeySequence();
     }
@@ -143,7 +146,7 @@ QKeySequence VelShortcutsEditorItem::keySequence(int column) const
 
 void VelShortcutsEditorItem::setKeySequence(int column, const QKeySequence &seq)
 {
-    if (column != LocalPrimary && column != LocalAlternate) {
+    if ((column != LocalPrimary && column != LocalAlternate) || !m_action) {
         // global columns: there is no global shortcut service to hold them
         return;
     }
@@ -171,14 +174,14 @@ void VelShortcutsEditorItem::setKeySequence(int column, const QKeySequence &seq)
 
 void VelShortcutsEditorItem::forgetIfUnchanged()
 {
-    if (m_oldLocalShortcut && *m_oldLocalShortcut == m_action->shortcuts()) {
+    if (m_oldLocalShortcut && (!m_action || *m_oldLocalShortcut == m_action->shortcuts())) {
         m_oldLocalShortcut.reset();
     }
 }
 
 void VelShortcutsEditorItem::undo()
 {
-    if (m_oldLocalShortcut) {
+    if (m_oldLocalShortcut && m_action) {
         m_action->setShortcuts(*m_oldLocalShortcut);
         forgetIfUnchanged();
     }

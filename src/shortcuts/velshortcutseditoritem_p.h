@@ -6,6 +6,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -60,7 +61,7 @@ public:
     void undo();
     void commit();
 
-    QAction *action() const { return m_action; }
+    QAction *action() const { return m_action.data(); }
     void setNameBold(bool flag) { m_isNameBold = flag; }
     // Marks the row as clashing, with the text the user is shown; an empty
     // text takes the mark away.
@@ -71,7 +72,9 @@ public:
 private:
     void forgetIfUnchanged();
 
-    QAction *m_action;
+    // The application may delete an action while the editor shows it; its row
+    // then shows nothing and changes nothing.
+    QPointer<QAction> m_action;
     bool m_isNameBold = false;
     std::unique_ptr<QList<QKeySequence>> m_oldLocalShortcut;
     // There is no global shortcut service; kept so the modified test is whole.

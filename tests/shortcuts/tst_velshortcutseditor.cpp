@@ -96,6 +96,7 @@ private Q_SLOTS:
     void settingAShortcutKeepsTheOtherOne();
     void editsAreUndoneUntilSaved();
     void destroyingTheEditorUndoesItsEdits();
+    void actionsDeletedUnderTheEditorLeaveTheirRowsInert();
     void restoringDefaultsChangesOnlyWhatDiffers();
     void importSetsTheListedActionsOnly();
     void exportWritesEveryConfigurableAction();
@@ -362,6 +363,23 @@ void tst_VelShortcutsEditor::destroyingTheEditorUndoesItsEdits()
     QCOMPARE(m_copy->shortcuts(), keys("F9"));
     m_editor.reset();
     QCOMPARE(m_copy->shortcuts(), keys("Ctrl+C"));
+}
+
+void tst_VelShortcutsEditor::actionsDeletedUnderTheEditorLeaveTheirRowsInert()
+{
+    VelShortcutsEditorItem *row = rowOf(*m_editor, m_copy);
+    row->setKeySequence(LocalPrimary, QKeySequence(QStringLiteral("F9")));
+    delete m_copy;
+    m_copy = nullptr;
+
+    QCOMPARE(row->data(LocalPrimary, Qt::DisplayRole).value<QKeySequence>(), QKeySequence());
+    QVERIFY(!row->data(Name, ObjectRole).value<QObject *>());
+    row->setKeySequence(LocalPrimary, QKeySequence(QStringLiteral("F8")));
+    m_editor->allDefault();
+    m_editor->undo();
+    // destroying the editor undoes its edits: none may reach the deleted action
+    m_editor.reset();
+    QCOMPARE(m_paste->shortcuts(), keys("Ctrl+V; Shift+Ins"));
 }
 
 void tst_VelShortcutsEditor::restoringDefaultsChangesOnlyWhatDiffers()
