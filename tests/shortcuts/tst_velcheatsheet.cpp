@@ -5,6 +5,7 @@
 #include <OrnelWindow>
 #include <VelActionCollection>
 #include <VelCheatSheet>
+#include <VelConfig>
 #include <VelLocalizedString>
 #include <VelMessageBox>
 #include <VelShortcutsDialog>
@@ -119,6 +120,11 @@ void tst_VelCheatSheet::initTestCase()
 void tst_VelCheatSheet::cleanupTestCase()
 {
     QVERIFY(removeTestConfigFiles());
+    // The shortcuts dialog keeps its size in the settings all applications
+    // share, the file dialog the folder it showed last.
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QFile::remove(configDir + QLatin1Char('/') + VelConfig::globalsConfigName());
+    QFile::remove(configDir + QStringLiteral("/QtProject.conf"));
 }
 
 void tst_VelCheatSheet::cleanup()
