@@ -2,6 +2,8 @@
 // texts, and the re-check the accelerator checker runs after every burst of
 // layout changes, which finds nothing to change.
 
+#include "benchsupport.h"
+
 #include <VelAcceleratorManager>
 
 #include <QAction>
@@ -10,7 +12,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -82,13 +83,5 @@ BENCHMARK(recheck)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QStandardPaths::setTestModeEnabled(true);
-    benchmark::Initialize(&argc, argv);
-    QApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

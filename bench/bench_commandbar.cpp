@@ -3,6 +3,8 @@
 // sorts every action and resets the list. Ten thousand actions in a hundred
 // menus; a frame at 60 Hz lasts 16 ms.
 
+#include "benchsupport.h"
+
 #include <VelCommandBar>
 
 #include <QAction>
@@ -11,7 +13,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -78,13 +79,5 @@ BENCHMARK(open)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QStandardPaths::setTestModeEnabled(true);
-    benchmark::Initialize(&argc, argv);
-    QApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "benchsupport.h"
 
-#include <QtGlobal>
+#include <QApplication>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +9,19 @@
 double secondsSince(BenchClock::time_point start)
 {
     return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
+int runWidgetBenchmarks(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QStandardPaths::setTestModeEnabled(true);
+    benchmark::Initialize(&argc, argv);
+    QApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 int environmentValue(const char *name, int fallback)

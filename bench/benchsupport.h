@@ -16,6 +16,10 @@ using BenchClock = std::chrono::steady_clock;
 
 double secondsSince(BenchClock::time_point start);
 
+// Runs the registered benchmarks in a widget application on the offscreen
+// platform (unless another is asked for), with QStandardPaths in test mode.
+int runWidgetBenchmarks(int argc, char **argv);
+
 // A positive whole number from the environment, or fallback.
 int environmentValue(const char *name, int fallback);
 
