@@ -82,8 +82,9 @@ class Environment
 public:
     bool changed()
     {
-        bool differs = m_testMode != QStandardPaths::isTestModeEnabled();
-        m_testMode = QStandardPaths::isTestModeEnabled();
+        const bool testMode = QStandardPaths::isTestModeEnabled();
+        bool differs = m_testMode != testMode;
+        m_testMode = testMode;
         for (std::size_t i = 0; i < names.size(); ++i) {
             const char *value = std::getenv(names[i]);
             const char *now = value ? value : "";
