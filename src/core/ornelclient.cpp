@@ -241,12 +241,7 @@ bool OrnelClient::readDocumentForChange(QDomDocument *document) const
     if (!HalvoPrivate::isRelativeDocumentPath(localFile) && QFile::exists(localFile)) {
         candidates.prepend(localFile);
     }
-    QDomDocument read;
-    if (!HalvoPrivate::readDocumentForChange(candidates, localFile, &read)) {
-        return false;
-    }
-    *document = read;
-    return true;
+    return HalvoPrivate::readDocumentForChange(candidates, localFile, document);
 }
 
 /*!
@@ -259,13 +254,8 @@ bool OrnelClient::readDocumentForChange(QDomDocument *document) const
 */
 bool OrnelClient::readDocumentForChange(const QString &componentName, const QString &file, QDomDocument *document)
 {
-    QDomDocument read;
-    if (!HalvoPrivate::readDocumentForChange(HalvoPrivate::documentCandidates(componentName, file),
-                                             HalvoPrivate::localDocumentPath(componentName, file), &read)) {
-        return false;
-    }
-    *document = read;
-    return true;
+    return HalvoPrivate::readDocumentForChange(HalvoPrivate::documentCandidates(componentName, file),
+                                               HalvoPrivate::localDocumentPath(componentName, file), document);
 }
 
 /*!

@@ -448,7 +448,10 @@ bool readDocumentForChange(const QStringList &candidates, const QString &localFi
     for (const QString &candidate : candidates) {
         const QString text = readDocumentFile(candidate, QString());
         QString message;
-        if (parseDocument(text, doc, &message)) {
+        // A failed parse leaves a partial tree behind.
+        QDomDocument parsed;
+        if (parseDocument(text, &parsed, &message)) {
+            *doc = parsed;
             return true;
         }
         if (!text.isEmpty() && (candidate == localFile || isUserCopy(candidate))) {

@@ -49,8 +49,8 @@ ORNEL_TESTS_EXPORT QStringList documentCandidates(const QString &componentName, 
 // The first candidate that reads and parses, for changing and saving it as
 // the user's copy. A copy of the user's that does not parse (in the
 // writable data location, or `localFile`) is kept aside on the way, so that
-// nothing is ever written from a document that failed to parse. False when
-// no candidate parses.
+// nothing is ever written from a document that failed to parse. False, with
+// doc left as it was, when no candidate parses.
 ORNEL_TESTS_EXPORT bool readDocumentForChange(const QStringList &candidates, const QString &localFile,
                                               QDomDocument *doc);
 // Where installedDocuments() looks, in its order, found or not.
