@@ -4,6 +4,7 @@
 
 #include "ornel_export_p.h"
 #include "ornel_files_p.h"
+#include "ornel_xml_p.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -17,20 +18,6 @@ namespace HalvoPrivate
 // The library's resources (the standard containers document) are usable
 // after this, even when the library was linked statically.
 ORNEL_TESTS_EXPORT void ensureResourcesRegistered();
-
-// Documents nested deeper than this are refused: no GUI needs a fraction of
-// it, and whatever walks a tree (Qt's own serialiser and destructor too)
-// goes down the stack one level per element.
-constexpr int maxDocumentDepth = 256;
-
-// QDomDocument::setContent with two differences: a document nested deeper
-// than maxDocumentDepth is refused like any other parse error, and on an
-// error `doc` is left empty (Qt keeps the part it read, which for a
-// truncated file is a plausible but partial tree).
-ORNEL_TESTS_EXPORT bool parseDocument(const QString &text, QDomDocument *doc, QString *message = nullptr,
-                                      int *line = nullptr, int *column = nullptr);
-// Whether a tree built in memory is nested deeper than maxDocumentDepth.
-ORNEL_TESTS_EXPORT bool isNestedTooDeep(const QDomNode &node);
 
 ORNEL_TESTS_EXPORT QString readDocumentFile(const QString &filename, const QString &componentName);
 // Replaces the file atomically; a failed write leaves the old file as it was.

@@ -3,6 +3,7 @@
 #include "ornel_debug_p.h"
 #include "ornel_files_p.h"
 #include "ornel_paths_p.h"
+#include "ornel_xml_p.h"
 #include "ornelclient.h"
 #include "velactioncollection.h"
 #include "velconfiggroup.h"
@@ -97,7 +98,7 @@ bool readShortcutSchemeFile(const QString &path, QDomDocument *document)
     }
     QString error;
     int line = 0;
-    if (!document->setContent(&file, &error, &line) || document->documentElement().isNull()) {
+    if (!HalvoPrivate::parseDocument(file.readAll(), document, &error, &line) || document->documentElement().isNull()) {
         qCWarning(ORNEL_LOG) << "Shortcut scheme file" << path << "is no XML document:" << error << "at line" << line;
         *document = QDomDocument();
         return false;

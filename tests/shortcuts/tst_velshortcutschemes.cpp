@@ -40,6 +40,7 @@ private Q_SLOTS:
     void savedSchemeHoldsEachComponentsShortcuts();
     void componentWithoutShortcutsLosesItsSchemeFile();
     void failedSchemeWriteKeepsTheOldFile();
+    void damagedSchemeFileIsNotRead_data();
     void damagedSchemeFileIsNotRead();
 
 private:
@@ -274,14 +275,25 @@ void TstVelShortcutSchemes::failedSchemeWriteKeepsTheOldFile()
              QStringList{QStringLiteral("Full")});
 }
 
+void TstVelShortcutSchemes::damagedSchemeFileIsNotRead_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("truncated") << QByteArray("<gui><ActionProperties><Action name=\"a\" shortcut=\"Ctrl+A\"></gui");
+    // Far deeper than any GUI needs; deeper still would exhaust the stack of whatever walks the tree.
+    QTest::newRow("nested 1,000 levels")
+        << QByteArray("<gui>") + QByteArray("<Menu>").repeated(1000) + QByteArray("</Menu>").repeated(1000)
+            + QByteArray("</gui>");
+}
+
 void TstVelShortcutSchemes::damagedSchemeFileIsNotRead()
 {
+    QFETCH(QByteArray, contents);
     const QString path =
         VelShortcutSchemes::writableShortcutSchemeFileName(QStringLiteral("comp"), QStringLiteral("Broken"));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<gui><ActionProperties><Action name=\"a\" shortcut=\"Ctrl+A\"></gui");
+    file.write(contents);
     file.close();
     created << path;
     QDomDocument document;
