@@ -280,9 +280,8 @@ void TstVelShortcutSchemes::damagedSchemeFileIsNotRead_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::newRow("truncated") << QByteArray("<gui><ActionProperties><Action name=\"a\" shortcut=\"Ctrl+A\"></gui");
     // Far deeper than any GUI needs; deeper still would exhaust the stack of whatever walks the tree.
-    QTest::newRow("nested 1,000 levels")
-        << QByteArray("<gui>") + QByteArray("<Menu>").repeated(1000) + QByteArray("</Menu>").repeated(1000)
-            + QByteArray("</gui>");
+    QTest::newRow("nested 1,000 levels") << QByteArray("<gui>") + QByteArray("<Menu>").repeated(1000)
+            + QByteArray("</Menu>").repeated(1000) + QByteArray("</gui>");
 }
 
 void TstVelShortcutSchemes::damagedSchemeFileIsNotRead()
