@@ -248,9 +248,11 @@ bool OrnelClient::readDocumentForChange(QDomDocument *document) const
     \overload
 
     Reads into \a document the document \a file of the component
-    \a componentName (the application when empty) as a change of the user's
-    finds it, for a document that no client holds: the user's copy under the
-    component's name when there is one, otherwise the installed document.
+    \a componentName (the application when empty) for a change of the
+    user's, for a document that no client holds: the user's copy under the
+    component's name when there is one and it parses, otherwise the installed
+    document. A copy of the user's that does not parse is kept aside first.
+    Returns false, leaving \a document alone, when no document can be read.
 */
 bool OrnelClient::readDocumentForChange(const QString &componentName, const QString &file, QDomDocument *document)
 {

@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSet>
@@ -192,12 +191,13 @@ void VelEditToolBarWidget::load(const QString &file, bool global, const QString 
     if (global) {
         loadStandardsXmlFile();
     }
-    const bool relative = QDir::isRelativePath(d->fileName);
-    const QString text = OrnelFactory::readConfigFile(d->fileName, relative ? componentName() : QString());
-    setXML(text, global);
-
+    // What is saved is this tree: a user's copy that does not parse is kept
+    // aside and the installed document edited instead, never a partial tree.
     QDomDocument parsed;
-    parsed.setContent(text);
+    if (!readDocumentForChange(componentName(), d->fileName, &parsed)) {
+        qCWarning(ORNEL_LOG) << "No readable document" << d->fileName << "to edit the toolbars of";
+    }
+    setXML(parsed.toString(), global);
     d->documents.append(EditedDocument(FileDocument, d->fileName, parsed, d->collection));
     d->documents.append(EditedDocument(MergedDocument, QString(), domDocument(), d->collection));
     d->fillToolBarCombo(preselect);

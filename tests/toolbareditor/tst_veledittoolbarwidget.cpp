@@ -10,10 +10,13 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -49,6 +52,7 @@ private Q_SLOTS:
     void dropsBetweenTheListsEditTheToolBar();
     void savingWritesTheLocalCopyAndRebuildsTheWindow();
     void fileModeEditsAndSavesTheNamedDocument();
+    void fileModeKeepsADamagedCopyAsideAndEditsTheInstalledDocument();
 
 private:
     std::unique_ptr<EditorTest::Window> m_window;
@@ -544,6 +548,38 @@ void tst_VelEditToolBarWidget::fileModeEditsAndSavesTheNamedDocument()
 
     widget.resetToDefaults();
     QVERIFY(!QFile::exists(local));
+}
+
+void tst_VelEditToolBarWidget::fileModeKeepsADamagedCopyAsideAndEditsTheInstalledDocument()
+{
+    // a copy cut short on disk: it parses as far as it goes, and saving that would write it back for good
+    const QString local = EditorTest::localDocument(QCoreApplication::applicationName(), QStringLiteral("fileui.rc"));
+    const QByteArray damaged =
+        "<!DOCTYPE gui><gui name=\"fileui\" version=\"1\"><ToolBar name=\"mainToolBar\"><text>Cut";
+    QVERIFY(QDir().mkpath(QFileInfo(local).absolutePath()));
+    QFile file(local);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+
+    VelEditToolBarWidget widget(m_window->actionCollection(), nullptr);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("fileui.rc")));
+    widget.load(QStringLiteral("fileui.rc"), true);
+    QCOMPARE(widget.toolBarCombo()->itemText(0), QStringLiteral("Main Toolbar"));
+    QCOMPARE(listNames(widget.currentList()), QStringList{QStringLiteral("file_open")});
+
+    QFile aside(local + QStringLiteral(".corrupt"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
+    aside.close();
+
+    ToolBarListWidget *available = widget.availableList();
+    available->setCurrentRow(rowOf(available, QStringLiteral("zoom")));
+    widget.insertCurrent();
+    widget.save();
+    const QDomDocument saved = EditorTest::readDocument(local);
+    QCOMPARE(entryNames(EditorTest::toolBarElement(saved, QStringLiteral("mainToolBar"))),
+             (QStringList{QStringLiteral("Action:file_open"), QStringLiteral("Action:zoom")}));
 }
 
 QTEST_MAIN(tst_VelEditToolBarWidget)
