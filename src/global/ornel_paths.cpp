@@ -30,10 +30,22 @@ QString HalvoPrivate::pathInside(const QString &folder, QStringView relative, co
     return folder + QLatin1Char('/') + relative;
 }
 
-QString HalvoPrivate::keepAside(const QString &path)
+static QString freeAsideName(const QString &path)
 {
     QString aside = path + QLatin1String(".corrupt");
     for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = path + QLatin1String(".corrupt") + QString::number(n);
+    return aside;
+}
+
+QString HalvoPrivate::keepAside(const QString &path)
+{
+    const QString aside = freeAsideName(path);
     return QFile::rename(path, aside) ? aside : QString();
+}
+
+QString HalvoPrivate::keepCopyAside(const QString &path)
+{
+    const QString aside = freeAsideName(path);
+    return QFile::copy(path, aside) ? aside : QString();
 }

@@ -23,6 +23,8 @@ ORNEL_TESTS_EXPORT QString pathInside(const QString &folder, QStringView relativ
 // ".corrupt2", ...) so that nothing they had is lost when a new file takes
 // its place. Returns the new name, or a null string when it could not.
 ORNEL_TESTS_EXPORT QString keepAside(const QString &path);
+// The same, keeping a copy under that name and leaving the file in place.
+ORNEL_TESTS_EXPORT QString keepCopyAside(const QString &path);
 
 } // namespace HalvoPrivate
 

@@ -1,11 +1,11 @@
 #include "layoutstate_p.h"
 
 #include "ornel_debug_p.h"
+#include "ornel_paths_p.h"
 #include "velconfig.h"
 #include "velconfiggroup.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QSet>
 #include <QStringList>
 
@@ -62,11 +62,8 @@ QByteArray storedLayoutState(VelConfigGroup &state)
 {
     if (state.hasKey(s_restoringKey)) {
         const QString file = state.config() ? state.config()->filePath() : QString();
-        QString copy = file + QLatin1String(".corrupt");
-        for (int n = 2; QFile::exists(copy); ++n) {
-            copy = file + QLatin1String(".corrupt") + QString::number(n);
-        }
-        const bool kept = !file.isEmpty() && QFile::copy(file, copy);
+        const QString copy = file.isEmpty() ? QString() : HalvoPrivate::keepCopyAside(file);
+        const bool kept = !copy.isEmpty();
         qCWarning(ORNEL_LOG).noquote() << "The last start stopped while restoring the stored window layout;"
                                        << "starting with the default layout instead."
                                        << (kept ? QStringLiteral("The old state file is kept as \"%1\".").arg(copy)
