@@ -329,7 +329,7 @@ VelLocalizedString actionText(StandardAction id)
     case WhatsThis: return veli18ndc("ornel6", "@action:inmenu", "What's &This?");
     case ReportBug: return veli18ndc("ornel6", "@action:inmenu", "&Report Bug…");
     case AboutApp: return veli18ndc("ornel6", "@action:inmenu", "&About %1").subs(applicationDisplayName());
-    case AboutHalvo: return veli18ndc("ornel6", "@action:inmenu", "About &Halvo");
+    case AboutHalvo: return veli18ndc("ornel6", "@action:inmenu", "About Hal&vo");
     case Help: return veli18ndc("ornel6", "@action:inmenu", "&Help");
     case SaveOptions: return veli18ndc("ornel6", "@action:inmenu", "&Save Settings");
     case ConfigureNotifications: return veli18ndc("ornel6", "@action:inmenu", "Configure &Notifications…");
