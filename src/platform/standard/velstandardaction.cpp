@@ -272,6 +272,8 @@ QString applicationDisplayName()
 
 VelLocalizedString actionText(StandardAction id)
 {
+    // A table, one action a line.
+    // clang-format off
     switch (id) {
     case New: return veli18ndc("ornel6", "@action:inmenu", "&New");
     case Open: return veli18ndc("ornel6", "@action:inmenu", "&Open…");
@@ -371,6 +373,7 @@ VelLocalizedString actionText(StandardAction id)
     case ConfigureHighscores: return veli18ndc("ornel6", "@action:inmenu Game", "Configure &High Scores…");
     case ActionNone: break;
     }
+    // clang-format on
     return VelLocalizedString();
 }
 
