@@ -1,5 +1,6 @@
 #include "velkeysequencewidget.h"
 
+#include "shortcutsaving_p.h"
 #include "velactioncollection.h"
 #include "velkeysequencerecorder.h"
 #include "vellocalizedstring.h"
@@ -334,7 +335,9 @@ void VelKeySequenceWidget::captureKeySequence()
     Clears the shortcuts of the actions the user agreed to take them from
     since the last recording, and writes the settings of the collections they
     belong to (the first checked collection holding each). An action in none
-    of the checked collections loses its shortcut without being saved.
+    of the checked collections loses its shortcut without being saved. When a
+    collection cannot be written, an error box on this widget tells the user;
+    the cleared shortcuts stay cleared for the session.
     \sa stealShortcut(), setCheckActionCollections()
 */
 void VelKeySequenceWidget::applyStealShortcut()
@@ -351,10 +354,8 @@ void VelKeySequenceWidget::applyStealShortcut()
             }
         }
     }
-    for (const VelActionCollection *collection : std::as_const(changed)) {
-        collection->writeSettings();
-    }
     d->stealActions.clear();
+    HalvoPrivate::saveShortcuts(changed, this);
 }
 
 /*!

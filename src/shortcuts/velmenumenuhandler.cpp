@@ -5,6 +5,7 @@
 #include "ornelclient.h"
 #include "ornelfactory.h"
 #include "ornelupcalls_p.h"
+#include "shortcutsaving_p.h"
 #include "velactioncollection.h"
 #include "vellocalizedstring.h"
 #include "velmainwindow.h"
@@ -220,9 +221,12 @@ void VelMenuMenuHandler::slotSetShortcut()
         shortcuts.removeLast();
     }
     action->setShortcuts(shortcuts);
+    // The entries that gave up the shortcut and the entry itself are saved
+    // apart, often into the same file: one box tells of both.
+    const HalvoPrivate::ShortcutSaveReport report(m_builder->widget());
     shortcutWidget->applyStealShortcut();
     if (const Owner owner = ownerOf(m_builder, action); owner.collection) {
-        owner.collection->writeSettings();
+        HalvoPrivate::writeShortcuts({owner.collection});
     }
 }
 

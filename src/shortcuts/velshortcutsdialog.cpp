@@ -4,6 +4,7 @@
 #include "ornelclient.h"
 #include "ornelfactory.h"
 #include "ornelupcalls_p.h"
+#include "shortcutsaving_p.h"
 #include "velactioncollection.h"
 #include "velcheatsheet.h"
 #include "velconfig.h"
@@ -44,14 +45,17 @@
     clients, and shows the shortcuts anew.
 
     Edits change the actions at once. Accepting the dialog, when started with
-    configure(true), saves them and emits saved(); Cancel undoes them.
+    configure(true), saves them and emits saved(); Cancel undoes them. When
+    they cannot be saved (a read-only data folder, a full disk), an error
+    box says so and they stay in effect until the application quits.
 
     \sa VelShortcutsEditor, OrnelFactory::showConfigureShortcutsDialog()
 */
 
 /*!
     \fn void VelShortcutsDialog::saved()
-    Emitted when the dialog has been accepted and the shortcuts saved.
+    Emitted when the dialog has been accepted and the shortcuts saved; not
+    when they could not be written.
 */
 
 class VelShortcutsDialogPrivate
@@ -65,6 +69,7 @@ public:
     void toggleDetails();
     void exportCheatSheet();
     void changeShortcutScheme(const QString &scheme);
+    bool saveEdits();
     bool schemeFilesAreReadable(const QString &scheme) const;
 
     VelShortcutsDialog *const q;
@@ -150,6 +155,14 @@ bool VelShortcutsDialogPrivate::schemeFilesAreReadable(const QString &scheme) co
     return true;
 }
 
+// The edits are final even when they could not be written: they stay in
+// effect for the session, which the user is told.
+bool VelShortcutsDialogPrivate::saveEdits()
+{
+    const HalvoPrivate::ShortcutSaveReport report(q);
+    return editor->save();
+}
+
 void VelShortcutsDialogPrivate::changeShortcutScheme(const QString &scheme)
 {
     if (!schemeFilesAreReadable(scheme)) {
@@ -163,7 +176,11 @@ void VelShortcutsDialogPrivate::changeShortcutScheme(const QString &scheme)
                    .toString(),
                QString(), VelStandardGuiItem::save(), VelStandardGuiItem::discard())
             == VelMessageBox::PrimaryAction) {
-        editor->save();
+        if (!saveEdits()) {
+            // The switch reads the shortcuts back from the files, which lack the edits.
+            schemeEditor->refreshSchemes();
+            return;
+        }
     } else {
         editor->undo();
     }
@@ -379,12 +396,14 @@ QSize VelShortcutsDialog::sizeHint() const
 
 /*!
     \reimp
-    Saves the shortcuts first when the dialog was started to do so.
+    Saves the shortcuts first when the dialog was started to do so, and
+    emits saved() when they were written. Shortcuts that cannot be written
+    are told about in an error box; the dialog closes all the same, and the
+    shortcuts stay in effect until the application quits.
 */
 void VelShortcutsDialog::accept()
 {
-    if (d->saveSettings) {
-        d->editor->save();
+    if (d->saveSettings && d->saveEdits()) {
         Q_EMIT saved();
     }
     QDialog::accept();

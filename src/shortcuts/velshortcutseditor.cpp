@@ -3,6 +3,7 @@
 
 #include "ornel_debug_p.h"
 #include "ornel_shortcutentry_p.h"
+#include "shortcutsaving_p.h"
 #include "shortcutssearchline_p.h"
 #include "velactioncategory.h"
 #include "velactioncollection.h"
@@ -450,27 +451,38 @@ void VelShortcutsEditor::undo()
     Writes the shortcuts of every collection to where the collection keeps
     them (its client's local document, or its configuration group) and
     makes the edits final.
-    \sa undo()
+
+    Returns true when every collection was written. On false the edits are
+    final all the same, and stay in effect until the application quits;
+    telling the user is left to the caller.
+    \sa undo(), writeConfiguration()
 */
-void VelShortcutsEditor::save()
+bool VelShortcutsEditor::save()
 {
-    writeConfiguration();
+    const bool written = writeConfiguration();
     const QList<VelShortcutsEditorItem *> items = d->actionItems();
     for (VelShortcutsEditorItem *item : items) {
         item->commit();
     }
+    return written;
 }
 
 /*!
     Writes the shortcuts of every collection into \a config, or where each
     collection keeps them when \a config is null; only shortcuts that
-    differ from their defaults are written.
+    differ from their defaults are written. Returns true when every
+    collection was written; one that fails does not stop the others.
 */
-void VelShortcutsEditor::writeConfiguration(VelConfigGroup *config) const
+bool VelShortcutsEditor::writeConfiguration(VelConfigGroup *config) const
 {
-    for (VelActionCollection *collection : std::as_const(d->actionCollections)) {
-        collection->writeSettings(config);
+    if (!config) {
+        return HalvoPrivate::writeShortcuts(d->actionCollections).isEmpty();
     }
+    bool written = true;
+    for (const VelActionCollection *collection : std::as_const(d->actionCollections)) {
+        written = collection->writeSettings(config) && written;
+    }
+    return written;
 }
 
 /*!

@@ -45,7 +45,7 @@ public:
     void clearCollections();
 
     bool isModified() const;
-    void save();
+    bool save();
     void undo();
 
     ActionTypes actionTypes() const;
@@ -53,7 +53,7 @@ public:
 
     void importConfiguration(VelConfigBase *config);
     void exportConfiguration(VelConfigBase *config) const;
-    void writeConfiguration(VelConfigGroup *config = nullptr) const;
+    bool writeConfiguration(VelConfigGroup *config = nullptr) const;
 
 public Q_SLOTS:
     void allDefault();

@@ -1,5 +1,6 @@
 #include "velshortcutwidget.h"
 
+#include "shortcutsaving_p.h"
 #include "velkeysequencewidget.h"
 #include "vellocalizedstring.h"
 
@@ -187,10 +188,12 @@ void VelShortcutWidget::clearShortcut()
 /*!
     Takes the shortcuts that the user agreed to take from other actions
     while recording, first for the main shortcut, then for the alternate.
+    Collections that cannot be written are told about in one error box.
     \sa VelKeySequenceWidget::applyStealShortcut()
 */
 void VelShortcutWidget::applyStealShortcut()
 {
+    const HalvoPrivate::ShortcutSaveReport report(this);
     d->priEditor->applyStealShortcut();
     d->altEditor->applyStealShortcut();
 }

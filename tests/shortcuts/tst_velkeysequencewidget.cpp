@@ -3,6 +3,7 @@
 
 #include "keyrecordingsupport.h"
 #include "testconfigfiles.h"
+#include "unwritablecopysupport.h"
 
 #include <VelActionCollection>
 #include <VelConfigGroup>
@@ -12,7 +13,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -46,6 +49,8 @@ private Q_SLOTS:
     void notConfigurableActionRefusesEvenAfterConfigurableOnes();
     void declinedReassignKeepsTheOldSequence();
     void applyStealShortcutClearsAndSavesOncePerCollection();
+    void stealsThatCannotBeSavedAreToldOnce_data();
+    void stealsThatCannotBeSavedAreToldOnce();
     void nextRecordingDropsPendingSteals();
     void standardShortcutsAreCheckedOnlyWhenAsked_data();
     void standardShortcutsAreCheckedOnlyWhenAsked();
@@ -356,6 +361,49 @@ void tst_VelKeySequenceWidget::applyStealShortcutClearsAndSavesOncePerCollection
     QCOMPARE(group.readEntry("first", QString()), QStringLiteral("none"));
     QCOMPARE(group.readEntry("second", QString()), QStringLiteral("none"));
     QCOMPARE(group.readEntry("stray", QString()), QString());
+}
+
+void tst_VelKeySequenceWidget::stealsThatCannotBeSavedAreToldOnce_data()
+{
+    QTest::addColumn<int>("unwritable");
+    QTest::newRow("both saved") << 0;
+    QTest::newRow("one copy unwritable") << 1;
+    QTest::newRow("both copies unwritable") << 2;
+}
+
+void tst_VelKeySequenceWidget::stealsThatCannotBeSavedAreToldOnce()
+{
+    QFETCH(int, unwritable);
+    UnwritableCopyClient first(QStringLiteral("tst_stealfirst"));
+    UnwritableCopyClient second(QStringLiteral("tst_stealsecond"));
+    QVERIFY(first.isValid() && second.isValid());
+    const QList<UnwritableCopyClient *> clients{&first, &second};
+    for (UnwritableCopyClient *client : clients.mid(unwritable)) {
+        client->unblock();
+    }
+    const QKeySequence ctrlA(Qt::CTRL | Qt::Key_A);
+    first.addAction(QStringLiteral("one"), ctrlA);
+    second.addAction(QStringLiteral("two"), ctrlA);
+    m_widget->setCheckActionCollections({first.actionCollection(), second.actionCollection()});
+    answerAll(VelMessageBox::Continue);
+    record(ctrlA);
+    QCOMPARE(m_widget->keySequence(), ctrlA);
+    m_asked.clear();
+
+    for (int i = 0; i < unwritable; ++i) {
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+    }
+    m_widget->applyStealShortcut();
+    QCOMPARE(m_asked.size(), unwritable ? 1 : 0);
+    for (const UnwritableCopyClient *client : clients) {
+        const bool failed = clients.indexOf(client) < unwritable;
+        QCOMPARE(QFile::exists(client->localCopy()), !failed);
+        if (failed) {
+            QCOMPARE(m_asked.at(0).type, VelMessageBox::Error);
+            QCOMPARE(m_asked.at(0).parent, static_cast<QWidget *>(m_widget));
+            QVERIFY(m_asked.at(0).text.contains(QDir::toNativeSeparators(client->localCopy())));
+        }
+    }
 }
 
 void tst_VelKeySequenceWidget::nextRecordingDropsPendingSteals()

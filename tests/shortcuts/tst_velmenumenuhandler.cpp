@@ -21,6 +21,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -108,6 +109,8 @@ private Q_SLOTS:
     void dialogShowsTheEntrysShortcutsAndCancelChangesNothing();
     void configuredShortcutComesBackAtTheNextStart();
     void shortcutTakenFromAnotherEntryIsSavedForBoth();
+    void shortcutThatCannotBeSavedIsToldOnce_data();
+    void shortcutThatCannotBeSavedIsToldOnce();
     void entryAddedToAToolbarStaysThroughRebuildAndRestart();
     void addingTwiceRecordsOneEntry();
     void toolbarMissingInTheDocumentIsRecorded();
@@ -142,7 +145,9 @@ void tst_VelMenuMenuHandler::cleanup()
 {
     m_window.reset();
     VelMessageBox::setAnswerHook(VelMessageBox::AnswerHook());
-    QDir(QFileInfo(localDocumentPath()).absolutePath()).removeRecursively();
+    const QString localFolder = QFileInfo(localDocumentPath()).absolutePath();
+    QFile::remove(localFolder); // a file that stood in the folder's place
+    QDir(localFolder).removeRecursively();
     QVERIFY(removeTestConfigFiles());
     VelSharedConfig::openConfig()->reparseConfiguration();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -292,6 +297,57 @@ void tst_VelMenuMenuHandler::shortcutTakenFromAnotherEntryIsSavedForBoth()
     m_window = std::make_unique<Window>();
     QCOMPARE(m_window->run->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_T)});
     QVERIFY(m_window->stop->shortcut().isEmpty());
+}
+
+void tst_VelMenuMenuHandler::shortcutThatCannotBeSavedIsToldOnce_data()
+{
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("new shortcut, saved") << false << true;
+    QTest::newRow("new shortcut, copy unwritable") << false << false;
+    QTest::newRow("taken from another entry, saved") << true << true;
+    QTest::newRow("taken from another entry, copy unwritable") << true << false;
+}
+
+void tst_VelMenuMenuHandler::shortcutThatCannotBeSavedIsToldOnce()
+{
+    QFETCH(bool, taken);
+    QFETCH(bool, writable);
+    if (!writable) {
+        // a file where the user's folder should be
+        QFile blocker(QFileInfo(localDocumentPath()).absolutePath());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        // the entry that lost its shortcut and the one that got it are saved each
+        for (int i = taken ? 2 : 1; i > 0; --i) {
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+        }
+    }
+    QList<VelMessageBox::Request> errors;
+    VelMessageBox::setAnswerHook([&errors](const VelMessageBox::Request &request) {
+        if (request.type == VelMessageBox::Error) {
+            errors << request;
+        }
+        return VelMessageBox::Continue;
+    });
+    bool answered = false;
+    QVERIFY(EntryMenu::open(m_window->fileMenu(), m_window->run, [&](QMenu *popup) {
+        EntryMenu::whenDialogShows(
+            [taken](QDialog *dialog) {
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                auto *editor = dialog->findChild<VelKeySequenceWidget *>(QStringLiteral("priEditor"));
+                QVERIFY(recordKeys(editor, QKeySequence(taken ? Qt::CTRL | Qt::Key_T : Qt::CTRL | Qt::Key_R)));
+                dialog->accept();
+            },
+            &answered);
+        EntryMenu::find(popup, QStringLiteral("Configure Shortcut..."))->trigger();
+    }));
+    QVERIFY(answered);
+    QCOMPARE(m_window->run->shortcut(), QKeySequence(taken ? Qt::CTRL | Qt::Key_T : Qt::CTRL | Qt::Key_R));
+    QCOMPARE(errors.size(), writable ? 0 : 1);
+    if (!writable) {
+        QCOMPARE(errors.at(0).parent, static_cast<QWidget *>(m_window.get()));
+        QVERIFY(errors.at(0).text.contains(QDir::toNativeSeparators(localDocumentPath())));
+    }
 }
 
 void tst_VelMenuMenuHandler::entryAddedToAToolbarStaysThroughRebuildAndRestart()

@@ -4,6 +4,7 @@
 #include "filesizelimit.h"
 #include "modaltestsupport.h"
 #include "testconfigfiles.h"
+#include "unwritablecopysupport.h"
 #include "velshortcutschemes_p.h"
 #include "velshortcutschemeseditor_p.h"
 #include "velshortcutseditordelegate_p.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QInputDialog>
 #include <QMenu>
@@ -131,6 +133,8 @@ private Q_SLOTS:
 
     void acceptingSavesAndCancellingUndoes_data();
     void acceptingSavesAndCancellingUndoes();
+    void failedSaveIsToldOnceAndTheDialogStillCloses_data();
+    void failedSaveIsToldOnceAndTheDialogStillCloses();
     void dialogReopensAtItsLastSize();
     void keyBindingsActionOpensTheDialogForEveryClient();
     void detailsButtonShowsTheSchemesPanel();
@@ -141,6 +145,7 @@ private Q_SLOTS:
     void savedSchemeIsAppliedWhenChosenAgain();
     void deletingASchemeRemovesItsFiles();
     void switchingWithEditsAsksAndDiscardReverts();
+    void switchingStopsWhenTheEditsCannotBeSaved();
     void schemeFileThatDoesNotParseChangesNothing();
     void exportedShortcutsComeBackOnImport();
     void importOfAFileWithoutShortcutsChangesNothing_data();
@@ -263,6 +268,56 @@ void tst_VelShortcutsDialog::acceptingSavesAndCancellingUndoes()
     QCOMPARE(m_app->run->shortcuts(), accept ? keys("Ctrl+F5") : keys("F5"));
     const VelConfigGroup group(VelSharedConfig::openConfig(), QStringLiteral("Shortcuts"));
     QCOMPARE(group.readEntry("plugin_run", QString()), accept && saveSettings ? QStringLiteral("Ctrl+F5") : QString());
+}
+
+void tst_VelShortcutsDialog::failedSaveIsToldOnceAndTheDialogStillCloses_data()
+{
+    QTest::addColumn<int>("unwritable");
+    QTest::newRow("all saved") << 0;
+    QTest::newRow("one copy unwritable") << 1;
+    QTest::newRow("both copies unwritable") << 2;
+}
+
+void tst_VelShortcutsDialog::failedSaveIsToldOnceAndTheDialogStillCloses()
+{
+    QFETCH(int, unwritable);
+    UnwritableCopyClient first(QStringLiteral("dlgfirst"));
+    UnwritableCopyClient second(QStringLiteral("dlgsecond"));
+    QVERIFY(first.isValid() && second.isValid());
+    const QList<UnwritableCopyClient *> clients{&first, &second};
+    for (UnwritableCopyClient *client : clients.mid(unwritable)) {
+        client->unblock();
+    }
+    QAction *one = first.addAction(QStringLiteral("first_act"), QKeySequence(Qt::Key_F7));
+    QAction *two = second.addAction(QStringLiteral("second_act"), QKeySequence(Qt::Key_F8));
+    VelShortcutsDialog dialog;
+    dialog.addCollection(first.actionCollection());
+    dialog.addCollection(second.actionCollection());
+    QSignalSpy saved(&dialog, &VelShortcutsDialog::saved);
+
+    const auto ran = ModalTest::whenModal<VelShortcutsDialog>([one, two](VelShortcutsDialog *modal) {
+        edit(modal, one, QKeySequence(QStringLiteral("Ctrl+F7")));
+        edit(modal, two, QKeySequence(QStringLiteral("Ctrl+F8")));
+        buttonsOf(modal)->button(QDialogButtonBox::Ok)->click();
+    });
+    for (int i = 0; i < unwritable; ++i) {
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+    }
+    QVERIFY(dialog.configure(true));
+    QVERIFY(*ran);
+    QCOMPARE(saved.count(), unwritable ? 0 : 1);
+    QCOMPARE(one->shortcuts(), keys("Ctrl+F7"));
+    QCOMPARE(two->shortcuts(), keys("Ctrl+F8"));
+    QCOMPARE(m_asked.size(), unwritable ? 1 : 0);
+    for (const UnwritableCopyClient *client : clients) {
+        const bool failed = clients.indexOf(client) < unwritable;
+        QCOMPARE(QFile::exists(client->localCopy()), !failed);
+        if (failed) {
+            QCOMPARE(m_asked.at(0).type, VelMessageBox::Error);
+            QCOMPARE(m_asked.at(0).parent, static_cast<QWidget *>(&dialog));
+            QVERIFY(m_asked.at(0).text.contains(QDir::toNativeSeparators(client->localCopy())));
+        }
+    }
 }
 
 void tst_VelShortcutsDialog::dialogReopensAtItsLastSize()
@@ -462,6 +517,31 @@ void tst_VelShortcutsDialog::switchingWithEditsAsksAndDiscardReverts()
     m_answer = VelMessageBox::PrimaryAction; // save
     Q_EMIT schemesOf(dialog)->schemesList()->textActivated(QStringLiteral("Default"));
     QCOMPARE(group.readEntry("app_save", QString()), QStringLiteral("Ctrl+Alt+S"));
+}
+
+void tst_VelShortcutsDialog::switchingStopsWhenTheEditsCannotBeSaved()
+{
+    UnwritableCopyClient client(QStringLiteral("dlgunsaved"));
+    QVERIFY(client.isValid());
+    QAction *action = client.addAction(QStringLiteral("unsaved_act"), QKeySequence(Qt::Key_F7));
+    m_app->window.guiFactory()->addClient(&client);
+    {
+        VelShortcutsDialog dialog;
+        dialog.addCollection(m_app->window.actionCollection());
+        dialog.addCollection(client.actionCollection());
+        edit(&dialog, action, QKeySequence(QStringLiteral("Ctrl+F7")));
+        m_answer = VelMessageBox::PrimaryAction; // save
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+        Q_EMIT schemesOf(dialog)->schemesList()->textActivated(QStringLiteral("Other"));
+        QCOMPARE(m_asked.size(), 2);
+        QCOMPARE(m_asked.at(1).type, VelMessageBox::Error);
+        QVERIFY(m_asked.at(1).text.contains(QDir::toNativeSeparators(client.localCopy())));
+        // switching would read the shortcuts back from the copy that lacks the edit
+        QCOMPARE(VelShortcutSchemes::currentShortcutSchemeName(), QStringLiteral("Default"));
+        QCOMPARE(schemesOf(dialog)->schemesList()->currentText(), QStringLiteral("Default"));
+        QCOMPARE(action->shortcuts(), keys("Ctrl+F7"));
+    }
+    m_app->window.guiFactory()->removeClient(&client);
 }
 
 void tst_VelShortcutsDialog::schemeFileThatDoesNotParseChangesNothing()

@@ -3,6 +3,7 @@
 
 #include "shortcuteditwidget_p.h"
 #include "testconfigfiles.h"
+#include "unwritablecopysupport.h"
 #include "velshortcutseditor_p.h"
 #include "velshortcutseditordelegate_p.h"
 #include "velshortcutseditoritem_p.h"
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void settingAShortcutKeepsTheOtherOne();
     void editsAreUndoneUntilSaved();
     void destroyingTheEditorUndoesItsEdits();
+    void failedSaveReportsFalseAndKeepsTheEdits();
     void actionsDeletedUnderTheEditorLeaveTheirRowsInert();
     void restoringDefaultsChangesOnlyWhatDiffers();
     void importSetsTheListedActionsOnly();
@@ -363,6 +365,32 @@ void tst_VelShortcutsEditor::destroyingTheEditorUndoesItsEdits()
     QCOMPARE(m_copy->shortcuts(), keys("F9"));
     m_editor.reset();
     QCOMPARE(m_copy->shortcuts(), keys("Ctrl+C"));
+}
+
+void tst_VelShortcutsEditor::failedSaveReportsFalseAndKeepsTheEdits()
+{
+    UnwritableCopyClient client(QStringLiteral("editorunsaved"));
+    QVERIFY(client.isValid());
+    QAction *action = client.addAction(QStringLiteral("unsaved"), QKeySequence(Qt::Key_F7));
+    m_editor->addCollection(client.actionCollection());
+    rowOf(*m_editor, m_copy)->setKeySequence(LocalPrimary, QKeySequence(QStringLiteral("F9")));
+    rowOf(*m_editor, action)->setKeySequence(LocalPrimary, QKeySequence(QStringLiteral("F8")));
+
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+    QVERIFY(!m_editor->save());
+    // telling the user is the caller's part
+    QVERIFY(m_asked.isEmpty());
+    // the edits are final all the same: they stay in effect for the session
+    QVERIFY(!m_editor->isModified());
+    QCOMPARE(action->shortcuts(), keys("F8"));
+    // the other collection was written
+    const VelConfigGroup group(VelSharedConfig::openConfig(), QStringLiteral("Shortcuts"));
+    QCOMPARE(group.readEntry("edit_copy", QString()), QStringLiteral("F9"));
+
+    client.unblock();
+    QVERIFY(m_editor->save());
+    QVERIFY(QFile::exists(client.localCopy()));
+    m_editor.reset();
 }
 
 void tst_VelShortcutsEditor::actionsDeletedUnderTheEditorLeaveTheirRowsInert()

@@ -2,6 +2,7 @@
 
 #include "keyrecordingsupport.h"
 #include "testconfigfiles.h"
+#include "unwritablecopysupport.h"
 
 #include <VelActionCollection>
 #include <VelKeySequenceWidget>
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void setShortcutReportsTheListGiven();
     void clearShortcutEmptiesBothEditors();
     void checksAndStealsGoThroughBothEditors();
+    void stealsOfBothEditorsThatCannotBeSavedAreToldOnce();
     void settingsReachBothEditors();
 
 private:
@@ -167,6 +170,31 @@ void tst_VelShortcutWidget::checksAndStealsGoThroughBothEditors()
     QCOMPARE(asked, 2);
     QCOMPARE(main->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
     m_widget->applyStealShortcut();
+    QVERIFY(main->shortcuts().isEmpty());
+    QVERIFY(other->shortcuts().isEmpty());
+}
+
+void tst_VelShortcutWidget::stealsOfBothEditorsThatCannotBeSavedAreToldOnce()
+{
+    UnwritableCopyClient client(QStringLiteral("tst_velshortcutwidget_unsaved"));
+    QVERIFY(client.isValid());
+    QAction *main = client.addAction(QStringLiteral("main"), QKeySequence(Qt::CTRL | Qt::Key_1));
+    QAction *other = client.addAction(QStringLiteral("other"), QKeySequence(Qt::CTRL | Qt::Key_2));
+    m_widget->setCheckActionCollections({client.actionCollection()});
+    QList<VelMessageBox::DialogType> asked;
+    VelMessageBox::setAnswerHook([&asked](const VelMessageBox::Request &request) {
+        asked << request.type;
+        return VelMessageBox::Continue;
+    });
+    record("priEditor", QKeyCombination(Qt::ControlModifier, Qt::Key_1));
+    record("altEditor", QKeyCombination(Qt::ControlModifier, Qt::Key_2));
+    asked.clear();
+
+    // each editor saves the collection it took a shortcut from
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+    m_widget->applyStealShortcut();
+    QCOMPARE(asked, QList<VelMessageBox::DialogType>{VelMessageBox::Error});
     QVERIFY(main->shortcuts().isEmpty());
     QVERIFY(other->shortcuts().isEmpty());
 }

@@ -1,0 +1,95 @@
+#include "shortcutsaving_p.h"
+
+#include "ornelactionproperties_p.h"
+#include "ornelclient.h"
+#include "orneldocument_p.h"
+#include "velactioncollection.h"
+#include "velconfig.h"
+#include "vellocalizedstring.h"
+#include "velmessagebox.h"
+#include "velsharedconfig.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace HalvoPrivate
+{
+// The outermost open report; saving happens in the GUI thread only.
+static ShortcutSaveReport *s_openReport = nullptr;
+
+// Where writeSettings() puts the collection's shortcuts: the client's local
+// copy of its document, else the configuration file.
+static QString placeOf(const VelActionCollection *collection)
+{
+    const OrnelClient *client = collection->parentGUIClient();
+    QString path;
+    if (keepsShortcutsInDocument(client)) {
+        path = client->localXMLFile();
+        if (isRelativeDocumentPath(path)) {
+            path = localDocumentPath(collection->componentName(), path);
+        }
+    } else if (collection->configIsGlobal()) {
+        path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+            + VelConfig::globalsConfigName();
+    } else {
+        path = VelSharedConfig::openConfig()->filePath();
+    }
+    return QDir::toNativeSeparators(path);
+}
+
+// Several collections may share a place, and one action may save a collection twice.
+static void appendOnce(QStringList &places, const QString &place)
+{
+    if (!places.contains(place)) {
+        places << place;
+    }
+}
+
+QStringList writeShortcuts(const QList<VelActionCollection *> &collections)
+{
+    QStringList unsaved;
+    for (const VelActionCollection *collection : collections) {
+        if (!collection->writeSettings()) {
+            const QString place = placeOf(collection);
+            appendOnce(unsaved, place);
+            if (s_openReport) {
+                appendOnce(s_openReport->m_unsaved, place);
+            }
+        }
+    }
+    return unsaved;
+}
+
+bool saveShortcuts(const QList<VelActionCollection *> &collections, QWidget *parent)
+{
+    const ShortcutSaveReport report(parent);
+    return writeShortcuts(collections).isEmpty();
+}
+
+ShortcutSaveReport::ShortcutSaveReport(QWidget *parent)
+    : m_parent(parent)
+    , m_outermost(!s_openReport)
+{
+    if (m_outermost) {
+        s_openReport = this;
+    }
+}
+
+ShortcutSaveReport::~ShortcutSaveReport()
+{
+    if (!m_outermost) {
+        return;
+    }
+    // Closed before the box shows: a save made while it is open is told on its own.
+    s_openReport = nullptr;
+    if (m_unsaved.isEmpty()) {
+        return;
+    }
+    VelMessageBox::error(m_parent,
+                         veli18ndc("ornel6", "@info",
+                                   "The shortcuts could not be saved to %1. "
+                                   "They stay in effect until the application quits.")
+                             .subs(m_unsaved.join(QStringLiteral(", ")))
+                             .toString());
+}
+}
