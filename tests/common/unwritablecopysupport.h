@@ -6,10 +6,14 @@
 
 #include <OrnelClient>
 #include <VelActionCollection>
+#include <VelMessageBox>
 
+#include <QDir>
 #include <QFile>
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 class UnwritableCopyClient : public OrnelClient
 {
@@ -34,7 +38,7 @@ public:
     }
 
     QString localCopy() const { return blocker() + QLatin1String("/ui.rc"); }
-    bool isValid() const { return m_dir.isValid() && QFile::exists(blocker()); }
+    bool isValid() const { return m_dir.isValid() && QFile::exists(m_dir.filePath(QStringLiteral("ui.rc"))); }
     void unblock() { QFile::remove(blocker()); }
 
 private:
@@ -50,5 +54,62 @@ private:
 
     QTemporaryDir m_dir;
 };
+
+// Two clients, of which the first `unwritable` cannot write their copies.
+class UnwritableCopyPair
+{
+public:
+    UnwritableCopyPair(const QString &prefix, int unwritable)
+        : first(prefix + QLatin1String("first"))
+        , second(prefix + QLatin1String("second"))
+        , m_unwritable(unwritable)
+    {
+        for (UnwritableCopyClient *client : clients().mid(unwritable)) {
+            client->unblock();
+        }
+    }
+
+    QList<UnwritableCopyClient *> clients() { return {&first, &second}; }
+    bool isValid() const { return first.isValid() && second.isValid(); }
+
+    // The library's own line for each copy that cannot be written.
+    void expectFailedWrites() const
+    {
+        for (int i = 0; i < m_unwritable; ++i) {
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+        }
+    }
+
+    // The copies that could be written are; of the others the user was told
+    // in one error box on parent, nothing when all were written.
+    void verifyToldOnce(const QList<VelMessageBox::Request> &asked, QWidget *parent)
+    {
+        QCOMPARE(asked.size(), m_unwritable ? 1 : 0);
+        const QList<UnwritableCopyClient *> all = clients();
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            const bool failed = i < m_unwritable;
+            QCOMPARE(QFile::exists(all.at(i)->localCopy()), !failed);
+            if (failed) {
+                QCOMPARE(asked.at(0).type, VelMessageBox::Error);
+                QCOMPARE(asked.at(0).parent, parent);
+                QVERIFY(asked.at(0).text.contains(QDir::toNativeSeparators(all.at(i)->localCopy())));
+            }
+        }
+    }
+
+    UnwritableCopyClient first;
+    UnwritableCopyClient second;
+
+private:
+    const int m_unwritable;
+};
+
+inline void addUnwritableCopyRows()
+{
+    QTest::addColumn<int>("unwritable");
+    QTest::newRow("both written") << 0;
+    QTest::newRow("one copy unwritable") << 1;
+    QTest::newRow("both copies unwritable") << 2;
+}
 
 #endif

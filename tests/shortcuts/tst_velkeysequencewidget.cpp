@@ -13,9 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -365,45 +363,26 @@ void tst_VelKeySequenceWidget::applyStealShortcutClearsAndSavesOncePerCollection
 
 void tst_VelKeySequenceWidget::stealsThatCannotBeSavedAreToldOnce_data()
 {
-    QTest::addColumn<int>("unwritable");
-    QTest::newRow("both saved") << 0;
-    QTest::newRow("one copy unwritable") << 1;
-    QTest::newRow("both copies unwritable") << 2;
+    addUnwritableCopyRows();
 }
 
 void tst_VelKeySequenceWidget::stealsThatCannotBeSavedAreToldOnce()
 {
     QFETCH(int, unwritable);
-    UnwritableCopyClient first(QStringLiteral("tst_stealfirst"));
-    UnwritableCopyClient second(QStringLiteral("tst_stealsecond"));
-    QVERIFY(first.isValid() && second.isValid());
-    const QList<UnwritableCopyClient *> clients{&first, &second};
-    for (UnwritableCopyClient *client : clients.mid(unwritable)) {
-        client->unblock();
-    }
+    UnwritableCopyPair pair(QStringLiteral("tst_steal"), unwritable);
+    QVERIFY(pair.isValid());
     const QKeySequence ctrlA(Qt::CTRL | Qt::Key_A);
-    first.addAction(QStringLiteral("one"), ctrlA);
-    second.addAction(QStringLiteral("two"), ctrlA);
-    m_widget->setCheckActionCollections({first.actionCollection(), second.actionCollection()});
+    pair.first.addAction(QStringLiteral("one"), ctrlA);
+    pair.second.addAction(QStringLiteral("two"), ctrlA);
+    m_widget->setCheckActionCollections({pair.first.actionCollection(), pair.second.actionCollection()});
     answerAll(VelMessageBox::Continue);
     record(ctrlA);
     QCOMPARE(m_widget->keySequence(), ctrlA);
     m_asked.clear();
 
-    for (int i = 0; i < unwritable; ++i) {
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
-    }
+    pair.expectFailedWrites();
     m_widget->applyStealShortcut();
-    QCOMPARE(m_asked.size(), unwritable ? 1 : 0);
-    for (const UnwritableCopyClient *client : clients) {
-        const bool failed = clients.indexOf(client) < unwritable;
-        QCOMPARE(QFile::exists(client->localCopy()), !failed);
-        if (failed) {
-            QCOMPARE(m_asked.at(0).type, VelMessageBox::Error);
-            QCOMPARE(m_asked.at(0).parent, static_cast<QWidget *>(m_widget));
-            QVERIFY(m_asked.at(0).text.contains(QDir::toNativeSeparators(client->localCopy())));
-        }
-    }
+    pair.verifyToldOnce(m_asked, m_widget);
 }
 
 void tst_VelKeySequenceWidget::nextRecordingDropsPendingSteals()

@@ -272,27 +272,19 @@ void tst_VelShortcutsDialog::acceptingSavesAndCancellingUndoes()
 
 void tst_VelShortcutsDialog::failedSaveIsToldOnceAndTheDialogStillCloses_data()
 {
-    QTest::addColumn<int>("unwritable");
-    QTest::newRow("all saved") << 0;
-    QTest::newRow("one copy unwritable") << 1;
-    QTest::newRow("both copies unwritable") << 2;
+    addUnwritableCopyRows();
 }
 
 void tst_VelShortcutsDialog::failedSaveIsToldOnceAndTheDialogStillCloses()
 {
     QFETCH(int, unwritable);
-    UnwritableCopyClient first(QStringLiteral("dlgfirst"));
-    UnwritableCopyClient second(QStringLiteral("dlgsecond"));
-    QVERIFY(first.isValid() && second.isValid());
-    const QList<UnwritableCopyClient *> clients{&first, &second};
-    for (UnwritableCopyClient *client : clients.mid(unwritable)) {
-        client->unblock();
-    }
-    QAction *one = first.addAction(QStringLiteral("first_act"), QKeySequence(Qt::Key_F7));
-    QAction *two = second.addAction(QStringLiteral("second_act"), QKeySequence(Qt::Key_F8));
+    UnwritableCopyPair pair(QStringLiteral("dlg"), unwritable);
+    QVERIFY(pair.isValid());
+    QAction *one = pair.first.addAction(QStringLiteral("first_act"), QKeySequence(Qt::Key_F7));
+    QAction *two = pair.second.addAction(QStringLiteral("second_act"), QKeySequence(Qt::Key_F8));
     VelShortcutsDialog dialog;
-    dialog.addCollection(first.actionCollection());
-    dialog.addCollection(second.actionCollection());
+    dialog.addCollection(pair.first.actionCollection());
+    dialog.addCollection(pair.second.actionCollection());
     QSignalSpy saved(&dialog, &VelShortcutsDialog::saved);
 
     const auto ran = ModalTest::whenModal<VelShortcutsDialog>([one, two](VelShortcutsDialog *modal) {
@@ -300,24 +292,13 @@ void tst_VelShortcutsDialog::failedSaveIsToldOnceAndTheDialogStillCloses()
         edit(modal, two, QKeySequence(QStringLiteral("Ctrl+F8")));
         buttonsOf(modal)->button(QDialogButtonBox::Ok)->click();
     });
-    for (int i = 0; i < unwritable; ++i) {
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
-    }
+    pair.expectFailedWrites();
     QVERIFY(dialog.configure(true));
     QVERIFY(*ran);
     QCOMPARE(saved.count(), unwritable ? 0 : 1);
     QCOMPARE(one->shortcuts(), keys("Ctrl+F7"));
     QCOMPARE(two->shortcuts(), keys("Ctrl+F8"));
-    QCOMPARE(m_asked.size(), unwritable ? 1 : 0);
-    for (const UnwritableCopyClient *client : clients) {
-        const bool failed = clients.indexOf(client) < unwritable;
-        QCOMPARE(QFile::exists(client->localCopy()), !failed);
-        if (failed) {
-            QCOMPARE(m_asked.at(0).type, VelMessageBox::Error);
-            QCOMPARE(m_asked.at(0).parent, static_cast<QWidget *>(&dialog));
-            QVERIFY(m_asked.at(0).text.contains(QDir::toNativeSeparators(client->localCopy())));
-        }
-    }
+    pair.verifyToldOnce(m_asked, &dialog);
 }
 
 void tst_VelShortcutsDialog::dialogReopensAtItsLastSize()
