@@ -1,8 +1,6 @@
 #include "shortcutsaving_p.h"
 
-#include "ornelactionproperties_p.h"
 #include "ornelclient.h"
-#include "orneldocument_p.h"
 #include "velactioncollection.h"
 #include "velconfig.h"
 #include "vellocalizedstring.h"
@@ -23,11 +21,8 @@ static QString placeOf(const VelActionCollection *collection)
 {
     const OrnelClient *client = collection->parentGUIClient();
     QString path;
-    if (keepsShortcutsInDocument(client)) {
+    if (client && !client->xmlFile().isEmpty() && !client->localXMLFile().isEmpty()) {
         path = client->localXMLFile();
-        if (isRelativeDocumentPath(path)) {
-            path = localDocumentPath(collection->componentName(), path);
-        }
     } else if (collection->configIsGlobal()) {
         path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
             + VelConfig::globalsConfigName();
