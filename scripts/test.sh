@@ -23,8 +23,9 @@ for arg in "$@"; do
     esac
 done
 
-# Changed lines follow the code's formatting rules.
+# Changed lines follow the code's formatting rules, and dependencies go one way.
 scripts/check-format.sh
+scripts/check-layering.sh
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
