@@ -24,6 +24,13 @@ namespace HalvoPrivate
 
 static const char defaultShortcutProperty[] = "_vel_DefaultShortcut";
 static const char defaultShortcutsProperty[] = "defaultShortcuts";
+// The values an action had before documents set its other properties, by
+// property name, so that a document without the entry can give them back.
+static const char originalPropertiesProperty[] = "_vel_OriginalProperties";
+// How many actions have such values; plugging looks for them only when some
+// may. An action deleted with its values still counts, which only costs that
+// look.
+static int actionsWithOriginals = 0;
 
 static QString defaultSchemeName()
 {
@@ -102,9 +109,85 @@ QList<QAction *> saveDefaultProperties(const QList<QAction *> &actions)
     return mayDiffer;
 }
 
+// The value to give back later for one of the action's properties. QAction
+// derives a text, icon text or tool tip nobody set from the others; such a
+// property is remembered as empty, so that it follows them again once given
+// back.
+static QVariant originalValue(QAction *action, const QByteArray &name)
+{
+    const QVariant value = action->property(name.constData());
+    const QMetaObject &meta = QAction::staticMetaObject;
+    if (value.metaType().id() != QMetaType::QString || value.toString().isEmpty()
+        || meta.indexOfProperty(name.constData()) < meta.propertyOffset()) {
+        return value;
+    }
+    action->setProperty(name.constData(), QString());
+    const bool derived = action->property(name.constData()) == value;
+    action->setProperty(name.constData(), value);
+    return derived ? QVariant(QString()) : value;
+}
+
+// Called before a document or scheme file sets one of the action's
+// properties: notes it for this refresh, and keeps the action's own value the
+// first time ever.
+static void noteApplied(QAction *action, const QString &name, AppliedProperties &applied)
+{
+    QSet<QString> &names = applied[action];
+    if (names.contains(name)) {
+        return;
+    }
+    names.insert(name);
+    QVariantHash originals = action->property(originalPropertiesProperty).toHash();
+    if (!originals.contains(name)) {
+        if (originals.isEmpty()) {
+            ++actionsWithOriginals;
+        }
+        originals.insert(name, originalValue(action, name.toLatin1()));
+        action->setProperty(originalPropertiesProperty, originals);
+    }
+}
+
+// Gives every property that an earlier refresh set and this one did not its
+// original value back; the action then shows what it shows without documents.
+static void restoreUnappliedProperties(const QList<QAction *> &actions, const AppliedProperties &applied)
+{
+    if (actionsWithOriginals == 0) {
+        return;
+    }
+    for (QAction *action : actions) {
+        // Most actions never had a property set by a document.
+        if (!action || !action->dynamicPropertyNames().contains(originalPropertiesProperty)) {
+            continue;
+        }
+        QVariantHash originals = action->property(originalPropertiesProperty).toHash();
+        const QSet<QString> names = applied.value(action);
+        bool restored = false;
+        for (auto it = originals.begin(); it != originals.end();) {
+            if (names.contains(it.key())) {
+                ++it;
+                continue;
+            }
+            // An invalid value removes a dynamic property the document added.
+            action->setProperty(it.key().toLatin1().constData(), it.value());
+            it = originals.erase(it);
+            restored = true;
+        }
+        if (!restored) {
+            continue;
+        }
+        if (originals.isEmpty()) {
+            action->setProperty(originalPropertiesProperty, QVariant());
+            --actionsWithOriginals;
+        } else {
+            action->setProperty(originalPropertiesProperty, originals);
+        }
+    }
+}
+
 void refreshActionProperties(OrnelClient *client, const QList<QAction *> &actions, const QList<QAction *> &mayDiffer,
                              const QDomDocument &document)
 {
+    AppliedProperties applied;
     const QString scheme = VelShortcutSchemes::currentShortcutSchemeName();
     if (scheme == defaultSchemeName()) {
         for (QAction *action : mayDiffer) {
@@ -121,19 +204,21 @@ void refreshActionProperties(OrnelClient *client, const QList<QAction *> &action
             }
         }
     } else {
-        applyShortcutScheme(scheme, client, actions);
+        applyShortcutScheme(scheme, client, actions, applied);
     }
 
     // The user's own shortcuts for this scheme; the scheme name is already at
     // hand, and reading the configuration is not free.
     const QDomElement properties = HalvoPrivate::actionPropertiesElement(document, scheme);
     if (!properties.isNull()) {
-        applyActionProperties(properties, client, ShortcutOption::ActiveOnly);
+        applyActionProperties(properties, client, ShortcutOption::ActiveOnly, applied);
     }
     applyFallbackShortcuts(client, actions);
+    restoreUnappliedProperties(actions, applied);
 }
 
-void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList<QAction *> &actions)
+void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList<QAction *> &actions,
+                         AppliedProperties &applied)
 {
     const QString componentName = client->componentName();
     const QString fileName = VelShortcutSchemes::shortcutSchemeFileFor(componentName, scheme);
@@ -156,7 +241,7 @@ void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList
     }
     const QDomElement properties = document.documentElement().namedItem(QStringLiteral("ActionProperties")).toElement();
     if (!properties.isNull()) {
-        applyActionProperties(properties, client, ShortcutOption::SetDefault);
+        applyActionProperties(properties, client, ShortcutOption::SetDefault, applied);
     }
 }
 
@@ -178,7 +263,8 @@ static QVariant convertedValue(const QMetaType &type, const QString &value)
     }
 }
 
-void applyActionProperties(const QDomElement &properties, OrnelClient *client, ShortcutOption option)
+void applyActionProperties(const QDomElement &properties, OrnelClient *client, ShortcutOption option,
+                           AppliedProperties &applied)
 {
     for (QDomElement e = properties.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName().compare(u"action", Qt::CaseInsensitive) != 0) {
@@ -204,6 +290,7 @@ void applyActionProperties(const QDomElement &properties, OrnelClient *client, S
                 continue;
             }
             if (name.compare(u"icon", Qt::CaseInsensitive) == 0) {
+                noteApplied(action, QStringLiteral("icon"), applied);
                 action->setIcon(VelIconLoader::global()->loadIcon(value, VelIconLoader::Toolbar));
                 continue;
             }
@@ -221,6 +308,7 @@ void applyActionProperties(const QDomElement &properties, OrnelClient *client, S
                 continue;
             }
 
+            noteApplied(action, name, applied);
             if (!action->setProperty(propertyName.constData(), convertedValue(type, value))) {
                 qCWarning(ORNEL_LOG).noquote().nospace() << "Error: Unknown action property " << name << " will be ignored!";
             }

@@ -4,8 +4,10 @@
 
 #include "ornel_export_p.h"
 
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class QAction;
@@ -36,11 +38,19 @@ void applyFallbackShortcuts(OrnelClient *client, const QList<QAction *> &actions
 QList<QAction *> saveDefaultProperties(const QList<QAction *> &actions);
 // Applies the current scheme and the document's ActionProperties. Under the
 // default scheme only the actions in mayDiffer are given their defaults back;
-// the others have them already.
+// the others have them already. A property other than the shortcuts that an
+// earlier refresh set and this one no longer sets goes back to the value the
+// action had before any document touched it.
 void refreshActionProperties(OrnelClient *client, const QList<QAction *> &actions, const QList<QAction *> &mayDiffer,
                              const QDomDocument &document);
-void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList<QAction *> &actions);
-void applyActionProperties(const QDomElement &properties, OrnelClient *client, ShortcutOption option);
+
+// The names of the properties other than shortcuts that one refresh set, per
+// action.
+using AppliedProperties = QHash<QAction *, QSet<QString>>;
+void applyShortcutScheme(const QString &scheme, OrnelClient *client, const QList<QAction *> &actions,
+                         AppliedProperties &applied);
+void applyActionProperties(const QDomElement &properties, OrnelClient *client, ShortcutOption option,
+                           AppliedProperties &applied);
 }
 
 #endif

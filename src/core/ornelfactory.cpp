@@ -31,7 +31,10 @@
 
     Before a client is built, the factory records each action's default
     shortcuts once ("_vel_DefaultShortcut") and applies the current shortcut
-    scheme and the document's ActionProperties (the user's shortcuts).
+    scheme and the document's ActionProperties (the user's shortcuts, icons
+    and icon texts). The other properties an action had before a document
+    first set them are kept, and come back once the document no longer sets
+    them.
 
     The factory owns its container tree, but neither the clients nor the
     widgets.
@@ -158,8 +161,11 @@ OrnelFactory::~OrnelFactory()
 
     Before building, the factory records the actions' default shortcuts and
     applies the current shortcut scheme and the document's ActionProperties.
+    A property that an earlier document set and this one leaves out goes back
+    to the action's own value, as with refreshActionProperties(); so after
+    the user's local copy is deleted, rebuilding shows the installed look.
 
-    \sa removeClient(), clientAdded()
+    \sa removeClient(), clientAdded(), refreshActionProperties()
 */
 void OrnelFactory::addClient(OrnelClient *client)
 {
@@ -412,6 +418,15 @@ void OrnelFactory::unplugActionList(OrnelClient *client, const QString &name)
 /*!
     Applies the current shortcut scheme and each client's ActionProperties to
     the actions of every plugged client again.
+
+    An action whose entry no longer sets a property that an earlier document
+    or scheme file set (an icon, icon text or priority from the toolbar
+    editor, say) gets back the value it had before any document touched it;
+    an icon text or tool tip that the action derived from its text follows
+    the text again. Shortcuts are not kept this way: each refresh starts them
+    from the scheme or the defaults.
+
+    \sa addClient()
 */
 void OrnelFactory::refreshActionProperties()
 {

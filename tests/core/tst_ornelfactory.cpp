@@ -53,6 +53,7 @@ private Q_SLOTS:
     void actionPropertiesAreConverted();
     void pluggedActionListGetsItsShortcuts();
     void refreshReadsTheDocumentAgain();
+    void propertyLeftOutOfTheDocumentGoesBackOnRefresh();
     void containerLookups();
     void resetForgetsTreeButKeepsWidgets();
     void resetContainerDropsOneEntry();
@@ -381,6 +382,64 @@ void TstOrnelFactory::refreshReadsTheDocumentAgain()
     client.setDOMDocument(doc);
     w.factory->refreshActionProperties();
     QCOMPARE(client.action(QStringLiteral("a"))->shortcuts(), keys("Ctrl+J"));
+    w.factory->removeClient(&client);
+}
+
+void TstOrnelFactory::propertyLeftOutOfTheDocumentGoesBackOnRefresh()
+{
+    TestClient client(menuDoc(QStringLiteral("c"), QStringLiteral("<Action name=\"a\"/>"),
+                              QStringLiteral("<ActionProperties><Action name=\"a\" iconText=\"Short\" priority=\"0\""
+                                             " icon=\"document-save\" toolTip=\"Mine\" flavour=\"mint\"/>"
+                                             "</ActionProperties>")),
+                      {QStringLiteral("a")});
+    QAction *a = client.action(QStringLiteral("a"));
+    a->setText(QStringLiteral("&Alpha"));
+    a->setToolTip(QStringLiteral("Original tip"));
+    VelActionCollection::setDefaultShortcut(a, QKeySequence(QStringLiteral("Ctrl+A")));
+    TestWindow w;
+    QTest::ignoreMessage(QtWarningMsg, "Error: Unknown action property flavour will be ignored!");
+    w.factory->addClient(&client);
+    QCOMPARE(a->iconText(), QStringLiteral("Short"));
+    QCOMPARE(a->priority(), QAction::LowPriority);
+    QVERIFY(!a->icon().isNull());
+    QCOMPARE(a->toolTip(), QStringLiteral("Mine"));
+
+    // Entries still in the document stay; the others go back to the action's own values.
+    const auto setEntry = [&client](const QString &attributes) {
+        QDomDocument doc = client.domDocument();
+        QDomElement properties = OrnelFactory::actionPropertiesElement(doc);
+        properties.removeChild(OrnelFactory::findActionByName(properties, QStringLiteral("a"), false));
+        if (!attributes.isEmpty()) {
+            QDomDocument entry;
+            QVERIFY(entry.setContent(QStringLiteral("<Action name=\"a\" %1/>").arg(attributes)));
+            properties.appendChild(doc.importNode(entry.documentElement(), true));
+        }
+        client.setDOMDocument(doc);
+    };
+    setEntry(QStringLiteral("iconText=\"Short\" shortcut=\"Ctrl+B\""));
+    w.factory->refreshActionProperties();
+    QCOMPARE(a->iconText(), QStringLiteral("Short"));
+    QCOMPARE(a->priority(), QAction::NormalPriority);
+    QVERIFY(a->icon().isNull());
+    QCOMPARE(a->toolTip(), QStringLiteral("Original tip"));
+    QVERIFY(!a->property("flavour").isValid());
+    QCOMPARE(a->shortcuts(), keys("Ctrl+B"));
+
+    setEntry(QString());
+    w.factory->refreshActionProperties();
+    QCOMPARE(a->iconText(), QStringLiteral("Alpha"));
+    QCOMPARE(a->shortcuts(), keys("Ctrl+A"));
+    // an icon text nobody set follows the action's text again
+    a->setText(QStringLiteral("&Beta"));
+    QCOMPARE(a->iconText(), QStringLiteral("Beta"));
+
+    // a new entry is applied and, once gone, given back again
+    setEntry(QStringLiteral("iconText=\"Other\""));
+    w.factory->refreshActionProperties();
+    QCOMPARE(a->iconText(), QStringLiteral("Other"));
+    setEntry(QString());
+    w.factory->refreshActionProperties();
+    QCOMPARE(a->iconText(), QStringLiteral("Beta"));
     w.factory->removeClient(&client);
 }
 

@@ -1,14 +1,20 @@
 #include "editortestsupport.h"
+#include "icontexteditdialog_p.h"
+#include "modaltestsupport.h"
 #include "testconfigfiles.h"
 #include "toolbartestsupport.h"
 #include "veledittoolbar.h"
 #include "veledittoolbarwidget_p.h"
+#include "velicondialog.h"
 #include "velmessagebox.h"
 #include "velstandardaction.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,6 +39,7 @@ private Q_SLOTS:
     void editsSurviveARestart();
     void restoreDefaultsBringsBackTheInstalledDocument_data();
     void restoreDefaultsBringsBackTheInstalledDocument();
+    void restoreDefaultsGivesTheActionsTheirOwnIconAndText();
     void toolBarsAreEditableWhileTheDialogIsShown();
     void configureToolbarsOpensOneEditorOnTheClickedToolBar();
     void fileModeSavesAndResetsTheNamedDocument();
@@ -68,6 +75,8 @@ void tst_VelEditToolBar::addPrint(VelEditToolBar *dialog)
 void tst_VelEditToolBar::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QIcon::setThemeSearchPaths({QStringLiteral(ICON_FIXTURE_DIR)});
+    QIcon::setThemeName(QStringLiteral("pickable"));
 }
 
 void tst_VelEditToolBar::init()
@@ -240,6 +249,54 @@ void tst_VelEditToolBar::restoreDefaultsBringsBackTheInstalledDocument()
 
     EditorTest::Window restarted;
     QCOMPARE(shownActions(restarted.toolBar(QStringLiteral("tasksToolBar"))), installed);
+}
+
+void tst_VelEditToolBar::restoreDefaultsGivesTheActionsTheirOwnIconAndText()
+{
+    EditorTest::Window window;
+    QAction *open = window.actionCollection()->action(QStringLiteral("file_open"));
+    const auto shownText = [&window, open] {
+        const auto *button =
+            qobject_cast<QToolButton *>(window.toolBar(QStringLiteral("tasksToolBar"))->widgetForAction(open));
+        return button ? button->text() : QString();
+    };
+    QCOMPARE(shownText(), QStringLiteral("Open"));
+
+    VelEditToolBar dialog(window.guiFactory());
+    dialog.show();
+    VelEditToolBarWidget *widget = editorWidget(&dialog);
+    widget->currentList()->setCurrentRow(0);
+    QCOMPARE(widget->currentList()->itemAt(0)->elementName(), QStringLiteral("file_open"));
+    const auto textAnswered = ModalTest::whenModal<IconTextEditDialog>([](IconTextEditDialog *textDialog) {
+        textDialog->findChild<QLineEdit *>()->setText(QStringLiteral("Load"));
+        textDialog->findChild<QCheckBox *>()->setChecked(true);
+        textDialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    widget->changeTextButton()->click();
+    QVERIFY(*textAnswered);
+    const auto iconAnswered = ModalTest::whenModal<VelIconDialog>([](VelIconDialog *iconDialog) {
+        auto *list = iconDialog->findChild<QListWidget *>();
+        list->setCurrentItem(list->findItems(QStringLiteral("document-save"), Qt::MatchExactly).value(0));
+        iconDialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    widget->changeIconButton()->click();
+    QVERIFY(*iconAnswered);
+    button(&dialog, QDialogButtonBox::Apply)->click();
+    QCOMPARE(open->iconText(), QStringLiteral("Load"));
+    QCOMPARE(open->priority(), QAction::LowPriority);
+    QVERIFY(!open->icon().isNull());
+    QCOMPARE(shownText(), QStringLiteral("Load"));
+
+    m_answer = VelMessageBox::Continue;
+    button(&dialog, QDialogButtonBox::RestoreDefaults)->click();
+    QCOMPARE(m_requests.size(), 1);
+    QVERIFY(!QFile::exists(EditorTest::localDocument()));
+    QCOMPARE(open->iconText(), QStringLiteral("Open"));
+    QCOMPARE(open->priority(), QAction::NormalPriority);
+    QVERIFY(open->icon().isNull());
+    QCOMPARE(shownText(), QStringLiteral("Open"));
+    // the fresh editor shows the action's own text again
+    QCOMPARE(editorWidget(&dialog)->currentList()->itemAt(0)->text(), QStringLiteral("Open"));
 }
 
 void tst_VelEditToolBar::toolBarsAreEditableWhileTheDialogIsShown()
