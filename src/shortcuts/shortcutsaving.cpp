@@ -1,13 +1,12 @@
 #include "shortcutsaving_p.h"
 
 #include "ornelclient.h"
+#include "unsavedfiles_p.h"
 #include "velactioncollection.h"
 #include "velconfig.h"
 #include "vellocalizedstring.h"
-#include "velmessagebox.h"
 #include "velsharedconfig.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
 namespace HalvoPrivate
@@ -29,7 +28,7 @@ static QString placeOf(const VelActionCollection *collection)
     } else {
         path = VelSharedConfig::openConfig()->filePath();
     }
-    return QDir::toNativeSeparators(path);
+    return path;
 }
 
 // Several collections may share a place, and one action may save a collection twice.
@@ -77,14 +76,10 @@ ShortcutSaveReport::~ShortcutSaveReport()
     }
     // Closed before the box shows: a save made while it is open is told on its own.
     s_openReport = nullptr;
-    if (m_unsaved.isEmpty()) {
-        return;
-    }
-    VelMessageBox::error(m_parent,
-                         veli18ndc("ornel6", "@info",
-                                   "The shortcuts could not be saved to %1. "
-                                   "They stay in effect until the application quits.")
-                             .subs(m_unsaved.join(QStringLiteral(", ")))
-                             .toString());
+    tellUnsavedFiles(m_parent,
+                     veli18ndc("ornel6", "@info",
+                               "The shortcuts could not be saved to %1. "
+                               "They stay in effect until the application quits."),
+                     m_unsaved);
 }
 }

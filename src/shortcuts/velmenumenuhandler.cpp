@@ -6,6 +6,7 @@
 #include "ornelfactory.h"
 #include "ornelupcalls_p.h"
 #include "shortcutsaving_p.h"
+#include "unsavedfiles_p.h"
 #include "velactioncollection.h"
 #include "vellocalizedstring.h"
 #include "velmainwindow.h"
@@ -263,7 +264,14 @@ void VelMenuMenuHandler::slotAddToToolBar(int index)
         qCWarning(ORNEL_LOG) << "The toolbar is not editable";
         return;
     }
-    OrnelFactory::saveConfigFile(document, localFile, QString());
+    const bool saved = OrnelFactory::saveConfigFile(document, localFile, QString());
+    if (!saved) {
+        HalvoPrivate::tellUnsavedFiles(window,
+                                       veli18ndc("ornel6", "@info",
+                                                 "The toolbar entry could not be saved to %1. "
+                                                 "It stays on the toolbar until the application quits."),
+                                       {localFile});
+    }
 
     // The client's own document takes the entry too, so that a rebuild of
     // the window without reading the files again keeps it.
@@ -272,7 +280,8 @@ void VelMenuMenuHandler::slotAddToToolBar(int index)
         recordToolBarAction(held, toolBar->objectName(), actionName);
     }
     owner.client->setOrnelBuildDocument(QDomDocument());
-    if (OrnelFactory *factory = owner.client->factory()) {
+    // The refresh reads the files again: an entry they lack would go at the next rebuild.
+    if (OrnelFactory *factory = owner.client->factory(); factory && saved) {
         factory->refreshActionProperties();
     }
 }

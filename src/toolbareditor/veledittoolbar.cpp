@@ -1,5 +1,6 @@
 #include "veledittoolbar.h"
 
+#include "unsavedfiles_p.h"
 #include "veledittoolbarwidget_p.h"
 #include "vellocalizedstring.h"
 #include "velmessagebox.h"
@@ -122,7 +123,8 @@ void VelEditToolBarPrivate::setOkEnabled(bool enabled)
 }
 
 // A document that could not be written keeps Apply enabled and the dialog
-// open, so the user's changes are neither lost nor taken as saved.
+// open, so the user's changes are neither lost nor taken as saved. The GUI
+// is built again all the same, from the files as they are.
 bool VelEditToolBarPrivate::save()
 {
     const QStringList failed = widget->save();
@@ -131,11 +133,10 @@ bool VelEditToolBarPrivate::save()
         buttons->button(QDialogButtonBox::Apply)->setEnabled(false);
         return true;
     }
-    VelMessageBox::error(q,
-                         veli18ndc("ornel6", "@info", "The toolbar changes could not be saved to %1.")
-                             .subs(failed.join(QStringLiteral(", ")))
-                             .toString(),
-                         veli18ndc("ornel6", "@title:window", "Configure Toolbars").toString());
+    HalvoPrivate::tellUnsavedFiles(
+        q,
+        veli18ndc("ornel6", "@info", "The toolbar changes could not be saved to %1. The toolbars stay as they were."),
+        failed, veli18ndc("ornel6", "@title:window", "Configure Toolbars").toString());
     return false;
 }
 
@@ -298,5 +299,7 @@ void VelEditToolBar::hideEvent(QHideEvent *event)
 /*!
     \fn void VelEditToolBar::newToolBarConfig()
     Emitted when the documents were saved or reset to their defaults: the
-    GUI must be built again from them.
+    GUI must be built again from them. It is emitted after a save of which
+    some documents could not be written too (the user is told which): the
+    GUI then shows what the files hold.
 */

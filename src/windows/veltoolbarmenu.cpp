@@ -8,6 +8,7 @@
 #include "ornelclient.h"
 #include "ornelfactory.h"
 #include "ornelwindow.h"
+#include "unsavedfiles_p.h"
 #include "velactioncollection.h"
 #include "veledittoolbar.h"
 #include "velicontheme.h"
@@ -387,7 +388,18 @@ void VelToolBarPrivate::recordButtonPriority(QAction *action)
     QDomElement properties = OrnelFactory::actionPropertiesElement(document);
     QDomElement element = OrnelFactory::findActionByName(properties, actionName, true);
     element.setAttribute(QStringLiteral("priority"), int(action->priority()));
-    OrnelFactory::saveConfigFile(document, fileName, componentName);
+    // Into the copy the client reads at the next start, which need not be
+    // the one under the document's own name.
+    if (owner && !owner->localXMLFile().isEmpty()) {
+        fileName = owner->localXMLFile();
+    }
+    if (!OrnelFactory::saveConfigFile(document, fileName, componentName)) {
+        HalvoPrivate::tellUnsavedFiles(q->mainWindow(),
+                                       veli18ndc("ornel6", "@info",
+                                                 "The text setting of the button could not be saved to %1. "
+                                                 "It stays in effect until the application quits."),
+                                       {fileName});
+    }
 }
 
 /*!

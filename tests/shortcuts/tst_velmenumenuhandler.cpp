@@ -57,6 +57,13 @@ QString localDocumentPath()
         + s_component + QLatin1String("/menueditorui.rc");
 }
 
+// A file where the user's folder should be: the local document cannot be written.
+bool blockLocalDocument()
+{
+    QFile blocker(QFileInfo(localDocumentPath()).absolutePath());
+    return blocker.open(QIODevice::WriteOnly);
+}
+
 // The names of the Action elements of the local document's ToolBar element.
 QStringList recordedToolBarActions(const QString &toolBarName)
 {
@@ -113,6 +120,8 @@ private Q_SLOTS:
     void shortcutThatCannotBeSavedIsToldOnce();
     void entryAddedToAToolbarStaysThroughRebuildAndRestart();
     void addingTwiceRecordsOneEntry();
+    void entryThatCannotBeRecordedIsToldOnce_data();
+    void entryThatCannotBeRecordedIsToldOnce();
     void toolbarMissingInTheDocumentIsRecorded();
     void toolbarMarkedNotEditableIsNotRecorded();
     void entryWithoutCollectionIsNotAdded();
@@ -314,9 +323,7 @@ void tst_VelMenuMenuHandler::shortcutThatCannotBeSavedIsToldOnce()
     QFETCH(bool, taken);
     QFETCH(bool, writable);
     if (!writable) {
-        // a file where the user's folder should be
-        QFile blocker(QFileInfo(localDocumentPath()).absolutePath());
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        QVERIFY(blockLocalDocument());
         // the entry that lost its shortcut and the one that got it are saved each
         for (int i = taken ? 2 : 1; i > 0; --i) {
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
@@ -383,6 +390,41 @@ void tst_VelMenuMenuHandler::addingTwiceRecordsOneEntry()
     }
     QCOMPARE(recordedToolBarActions(QStringLiteral("mainToolBar")), QStringList{QStringLiteral("editor_stop")});
     QCOMPARE(m_window->toolBar(QStringLiteral("mainToolBar"))->actions().count(m_window->stop), 1);
+}
+
+void tst_VelMenuMenuHandler::entryThatCannotBeRecordedIsToldOnce_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("recorded") << true;
+    QTest::newRow("copy unwritable") << false;
+}
+
+void tst_VelMenuMenuHandler::entryThatCannotBeRecordedIsToldOnce()
+{
+    QFETCH(bool, writable);
+    if (!writable) {
+        QVERIFY(blockLocalDocument());
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+    }
+    QList<VelMessageBox::Request> asked;
+    VelMessageBox::setAnswerHook([&asked](const VelMessageBox::Request &request) {
+        asked << request;
+        return VelMessageBox::Ok;
+    });
+    QVERIFY(EntryMenu::open(m_window->fileMenu(), m_window->run, [](QMenu *popup) {
+        QVERIFY(EntryMenu::addToToolBar(popup, QStringLiteral("Main Toolbar")));
+    }));
+    QCOMPARE(asked.size(), writable ? 0 : 1);
+    QCOMPARE(recordedToolBarActions(QStringLiteral("mainToolBar")).contains(QStringLiteral("editor_run")), writable);
+    if (!writable) {
+        QCOMPARE(asked.at(0).type, VelMessageBox::Error);
+        QCOMPARE(asked.at(0).parent, static_cast<QWidget *>(m_window.get()));
+        QVERIFY(asked.at(0).text.contains(QDir::toNativeSeparators(localDocumentPath())));
+    }
+    // on the toolbar for the session either way, through a rebuild too
+    m_window->guiFactory()->removeClient(m_window.get());
+    m_window->guiFactory()->addClient(m_window.get());
+    QVERIFY(m_window->toolBar(QStringLiteral("mainToolBar"))->actions().contains(m_window->run));
 }
 
 void tst_VelMenuMenuHandler::toolbarMissingInTheDocumentIsRecorded()

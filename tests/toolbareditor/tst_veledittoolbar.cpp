@@ -131,6 +131,7 @@ void tst_VelEditToolBar::applyThenOkSavesOnceAndEmitsOnce()
     const QDateTime written = QFileInfo(EditorTest::localDocument()).lastModified();
     QVERIFY(written.isValid());
     QCOMPARE(shownActions(window.toolBar(QStringLiteral("tasksToolBar"))).last(), QStringLiteral("print"));
+    QVERIFY(m_requests.isEmpty());
 
     QFile::remove(EditorTest::localDocument()); // a second save would write it again
     button(&dialog, QDialogButtonBox::Ok)->click();
@@ -165,7 +166,11 @@ void tst_VelEditToolBar::failedSaveIsReportedAndKeepsTheChanges()
     button(&dialog, QDialogButtonBox::Apply)->click();
     QCOMPARE(m_requests.size(), 1);
     QCOMPARE(m_requests.at(0).type, VelMessageBox::Error);
+    QCOMPARE(m_requests.at(0).parent, static_cast<QWidget *>(&dialog));
     QVERIFY(m_requests.at(0).text.contains(EditorTest::localDocument()));
+    // rebuilt from the files, which the user is told
+    QVERIFY(m_requests.at(0).text.contains(QStringLiteral("The toolbars stay as they were.")));
+    QVERIFY(!shownActions(window.toolBar(QStringLiteral("tasksToolBar"))).contains(QStringLiteral("print")));
     QVERIFY(button(&dialog, QDialogButtonBox::Apply)->isEnabled());
 
     button(&dialog, QDialogButtonBox::Ok)->click();

@@ -1,19 +1,21 @@
+#include "ornelclient.h"
+#include "ornelfactory.h"
 #include "toolbartestsupport.h"
+#include "unwritablecopysupport.h"
 #include "velactioncollection.h"
 #include "veliconloader.h"
 #include "velmainwindow.h"
 #include "velsharedconfig.h"
+#include "velstandardaction.h"
 #include "veltoolbar.h"
 #include "veltoolbar_p.h"
 #include "veltoolbarpopupaction.h"
 #include "windowtestsupport.h"
-#include "ornelclient.h"
-#include "ornelfactory.h"
-#include "velstandardaction.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -99,6 +101,8 @@ private Q_SLOTS:
     void clientsConfigureActionIsOfferedWhileTheMenuIsOpen();
     void showTextEntryChangesTheButtonAndIsRecorded();
     void showTextSettingIsNeverRecordedIntoACopyThatDoesNotParse();
+    void showTextSettingThatCannotBeSavedIsToldOnce_data();
+    void showTextSettingThatCannotBeSavedIsToldOnce();
     void popupButtonMenuLeadsTheContextMenu();
     void disabledButtonStillOffersTheContextMenu();
     void contextMenuOutsideAMainWindowIsTheWidgets();
@@ -708,6 +712,62 @@ void tst_VelToolBar::showTextSettingIsNeverRecordedIntoACopyThatDoesNotParse()
     QFile aside(local + QLatin1String(".corrupt"));
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), truncated);
+}
+
+void tst_VelToolBar::showTextSettingThatCannotBeSavedIsToldOnce_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("saved") << true;
+    QTest::newRow("copy unwritable") << false;
+}
+
+void tst_VelToolBar::showTextSettingThatCannotBeSavedIsToldOnce()
+{
+    QFETCH(bool, writable);
+    // A client whose copy is not under its document's name: the setting goes where it is read from.
+    UnwritableCopyClient client(QStringLiteral("tst_veltoolbar_unsaved"));
+    QVERIFY(client.isValid());
+    if (writable) {
+        client.unblock();
+    } else {
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+    }
+    QAction *save = client.addAction(QStringLiteral("file_save"), QKeySequence());
+    save->setText(QStringLiteral("Save"));
+    save->setPriority(QAction::LowPriority);
+    VelMainWindow window;
+    VelToolBar *bar = window.toolBar();
+    bar->addOrnelClient(&client);
+    bar->addAction(save);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QList<VelMessageBox::Request> errors;
+    VelMessageBox::setAnswerHook([&errors](const VelMessageBox::Request &request) {
+        errors << request;
+        return VelMessageBox::Ok;
+    });
+    const auto unhook = qScopeGuard([] {
+        VelMessageBox::setAnswerHook(VelMessageBox::AnswerHook());
+    });
+    QVERIFY(ToolBarTest::withContextMenu(bar, bar->widgetForAction(save)->geometry().center(), [](QMenu *menu) {
+        EntryMenu::find(menu, QStringLiteral("Save"))->trigger();
+    }));
+    // In effect either way, for this session at least.
+    QCOMPARE(save->priority(), QAction::NormalPriority);
+    QCOMPARE(errors.size(), writable ? 0 : 1);
+    if (!writable) {
+        QCOMPARE(errors.at(0).type, VelMessageBox::Error);
+        QCOMPARE(errors.at(0).parent, static_cast<QWidget *>(&window));
+        QVERIFY(errors.at(0).text.contains(QDir::toNativeSeparators(client.localCopy())));
+        return;
+    }
+    QDomDocument document;
+    document.setContent(OrnelFactory::readConfigFile(client.localCopy()));
+    QDomElement properties = OrnelFactory::actionPropertiesElement(document);
+    const QDomElement recorded = OrnelFactory::findActionByName(properties, QStringLiteral("file_save"), false);
+    QCOMPARE(recorded.attribute(QStringLiteral("priority")), QStringLiteral("128"));
 }
 
 void tst_VelToolBar::popupButtonMenuLeadsTheContextMenu()
