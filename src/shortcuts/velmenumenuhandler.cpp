@@ -266,11 +266,12 @@ void VelMenuMenuHandler::slotAddToToolBar(int index)
     }
     const bool saved = OrnelFactory::saveConfigFile(document, localFile, QString());
     if (!saved) {
+        // A document given by path has no copy of the user's: it is the one named.
         HalvoPrivate::tellUnsavedFiles(window,
                                        veli18ndc("ornel6", "@info",
                                                  "The toolbar entry could not be saved to %1. "
                                                  "It stays on the toolbar until the application quits."),
-                                       {localFile});
+                                       {localFile.isEmpty() ? xmlFile : localFile});
     }
 
     // The client's own document takes the entry too, so that a rebuild of

@@ -34,7 +34,7 @@ const QString s_component = QStringLiteral("menueditor");
 class Window : public OrnelWindow
 {
 public:
-    Window()
+    explicit Window(const QString &document = QString())
     {
         setComponentName(s_component, s_component);
         run = actionCollection()->addAction(QStringLiteral("editor_run"));
@@ -42,7 +42,7 @@ public:
         stop = actionCollection()->addAction(QStringLiteral("editor_stop"));
         stop->setText(QStringLiteral("&Stop"));
         VelActionCollection::setDefaultShortcut(stop, QKeySequence(Qt::CTRL | Qt::Key_T));
-        setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar);
+        setupGUI(OrnelWindow::Create | OrnelWindow::ToolBar, document);
     }
 
     QMenu *fileMenu() { return qobject_cast<QMenu *>(guiFactory()->container(QStringLiteral("file"), this)); }
@@ -395,15 +395,24 @@ void tst_VelMenuMenuHandler::addingTwiceRecordsOneEntry()
 void tst_VelMenuMenuHandler::entryThatCannotBeRecordedIsToldOnce_data()
 {
     QTest::addColumn<bool>("writable");
-    QTest::newRow("recorded") << true;
-    QTest::newRow("copy unwritable") << false;
+    QTest::addColumn<QString>("document"); // given by path when not empty: no copy of the user's
+    QTest::addColumn<QString>("told");
+    QTest::newRow("recorded") << true << QString() << QString();
+    QTest::newRow("copy unwritable") << false << QString() << localDocumentPath();
+    const QString resource = QStringLiteral(":/ornel5/menueditor/menueditorui.rc");
+    QTest::newRow("document without a copy") << false << resource << resource;
 }
 
 void tst_VelMenuMenuHandler::entryThatCannotBeRecordedIsToldOnce()
 {
     QFETCH(bool, writable);
+    QFETCH(QString, document);
+    QFETCH(QString, told);
+    if (!document.isEmpty()) {
+        m_window = std::make_unique<Window>(document);
+    }
     if (!writable) {
-        QVERIFY(blockLocalDocument());
+        QVERIFY(!document.isEmpty() || blockLocalDocument());
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
     }
     QList<VelMessageBox::Request> asked;
@@ -419,7 +428,7 @@ void tst_VelMenuMenuHandler::entryThatCannotBeRecordedIsToldOnce()
     if (!writable) {
         QCOMPARE(asked.at(0).type, VelMessageBox::Error);
         QCOMPARE(asked.at(0).parent, static_cast<QWidget *>(m_window.get()));
-        QVERIFY(asked.at(0).text.contains(QDir::toNativeSeparators(localDocumentPath())));
+        QVERIFY2(asked.at(0).text.contains(QDir::toNativeSeparators(told)), qPrintable(asked.at(0).text));
     }
     // on the toolbar for the session either way, through a rebuild too
     m_window->guiFactory()->removeClient(m_window.get());
