@@ -39,25 +39,24 @@ static void appendOnce(QStringList &places, const QString &place)
     }
 }
 
-QStringList writeShortcuts(const QList<VelActionCollection *> &collections)
+bool writeShortcuts(const QList<VelActionCollection *> &collections)
 {
-    QStringList unsaved;
+    bool written = true;
     for (const VelActionCollection *collection : collections) {
         if (!collection->writeSettings()) {
-            const QString place = placeOf(collection);
-            appendOnce(unsaved, place);
+            written = false;
             if (s_openReport) {
-                appendOnce(s_openReport->m_unsaved, place);
+                appendOnce(s_openReport->m_unsaved, placeOf(collection));
             }
         }
     }
-    return unsaved;
+    return written;
 }
 
 bool saveShortcuts(const QList<VelActionCollection *> &collections, QWidget *parent)
 {
     const ShortcutSaveReport report(parent);
-    return writeShortcuts(collections).isEmpty();
+    return writeShortcuts(collections);
 }
 
 ShortcutSaveReport::ShortcutSaveReport(QWidget *parent)

@@ -12,10 +12,10 @@ class VelActionCollection;
 namespace HalvoPrivate
 {
 // Writes the shortcuts of each collection where it keeps them
-// (VelActionCollection::writeSettings() with its defaults) and returns the
-// files that could not be written. Tells nobody, unless a
-// ShortcutSaveReport is open: then the failures are its to tell.
-QStringList writeShortcuts(const QList<VelActionCollection *> &collections);
+// (VelActionCollection::writeSettings() with its defaults) and returns
+// whether all were written. Tells nobody, unless a ShortcutSaveReport is
+// open: then the files that could not be written are its to tell.
+bool writeShortcuts(const QList<VelActionCollection *> &collections);
 
 // writeShortcuts(), then one error box on parent when anything could not be
 // written. Returns whether everything was written.
@@ -33,7 +33,7 @@ public:
 
 private:
     Q_DISABLE_COPY(ShortcutSaveReport)
-    friend QStringList writeShortcuts(const QList<VelActionCollection *> &); // hands in the failures
+    friend bool writeShortcuts(const QList<VelActionCollection *> &); // hands in the failures
 
     QPointer<QWidget> m_parent;
     QStringList m_unsaved;

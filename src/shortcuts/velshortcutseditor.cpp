@@ -476,7 +476,7 @@ bool VelShortcutsEditor::save()
 bool VelShortcutsEditor::writeConfiguration(VelConfigGroup *config) const
 {
     if (!config) {
-        return HalvoPrivate::writeShortcuts(d->actionCollections).isEmpty();
+        return HalvoPrivate::writeShortcuts(d->actionCollections);
     }
     bool written = true;
     for (const VelActionCollection *collection : std::as_const(d->actionCollections)) {
