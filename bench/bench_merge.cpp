@@ -34,8 +34,6 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -484,10 +482,7 @@ int iterationsFor(int n)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QStandardPaths::setTestModeEnabled(true);
+    prepareWidgetBenchmarks();
     QLoggingCategory::setFilterRules(QStringLiteral("tam.ornel.debug=false\ntam.ornel.info=false"));
 
     benchmark::Initialize(&argc, argv);

@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHeaderView>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -309,14 +307,11 @@ int iterationsFor(int n)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     // The dialog keeps its size in the configuration: a home of its own
     // keeps the benchmark from leaving files behind.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    prepareWidgetBenchmarks();
     QLoggingCategory::setFilterRules(QStringLiteral("tam.ornel.debug=false\ntam.ornel.info=false"));
 
     benchmark::Initialize(&argc, argv);

@@ -11,12 +11,17 @@ double secondsSince(BenchClock::time_point start)
     return std::chrono::duration<double>(BenchClock::now() - start).count();
 }
 
-int runWidgetBenchmarks(int argc, char **argv)
+void prepareWidgetBenchmarks()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QStandardPaths::setTestModeEnabled(true);
+}
+
+int runWidgetBenchmarks(int argc, char **argv)
+{
+    prepareWidgetBenchmarks();
     benchmark::Initialize(&argc, argv);
     QApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();

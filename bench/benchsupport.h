@@ -16,8 +16,11 @@ using BenchClock = std::chrono::steady_clock;
 
 double secondsSince(BenchClock::time_point start);
 
-// Runs the registered benchmarks in a widget application on the offscreen
-// platform (unless another is asked for), with QStandardPaths in test mode.
+// Before the application exists: the offscreen platform (unless another is
+// asked for) and QStandardPaths in test mode.
+void prepareWidgetBenchmarks();
+
+// Runs the registered benchmarks in a widget application prepared as above.
 int runWidgetBenchmarks(int argc, char **argv);
 
 // A positive whole number from the environment, or fallback.

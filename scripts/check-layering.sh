@@ -25,8 +25,11 @@ while IFS=: read -r file header; do
     fi
 done < <(includes $(find . -path ./core -prune -o \( -name '*.cpp' -o -name '*.h' \) -print))
 
+# Every subsystem the library is built from, platform aside.
+subsystems="$(sed -n 's/^set(ORNEL_SUBSYSTEMS \(.*\))$/\1/p' CMakeLists.txt)"
 upper=" "
-for folder in core windows shortcuts toolbareditor help aids; do
+for folder in $subsystems; do
+    [ "$folder" != platform ] || continue
     upper+="$(cd "$folder" && ls ./*.h | sed 's|^\./||' | tr '\n' ' ')"
 done
 while IFS=: read -r file header; do
