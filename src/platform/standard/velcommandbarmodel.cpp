@@ -103,8 +103,7 @@ void CommandBarModel::setActionGroups(const QList<VelCommandBar::ActionGroup> &g
             }
             entry.path = menuPath(action);
             entry.group = groupName;
-            entry.historyKey = CommandBarHistory::keyOf(action);
-            entry.history = m_history.weight(entry.historyKey);
+            entry.history = m_history.weight(CommandBarHistory::keyOf(action));
             m_entries.append(entry);
         }
     }
@@ -241,15 +240,14 @@ int CommandBarModel::score(const Entry &entry, QList<int> *positions) const
             return 0;
         }
     }
-    const QString whole = m_words.join(u' ');
     for (const QString *text : {&entry.text, &entry.source}) {
         if (text->isEmpty()) {
             continue;
         }
-        if (text->compare(whole, Qt::CaseInsensitive) == 0) {
+        if (text->compare(m_wholeFilter, Qt::CaseInsensitive) == 0) {
             return total + 200;
         }
-        if (text->startsWith(whole, Qt::CaseInsensitive)) {
+        if (text->startsWith(m_wholeFilter, Qt::CaseInsensitive)) {
             return total + 50;
         }
     }
@@ -260,6 +258,7 @@ void CommandBarModel::setFilterText(const QString &text)
 {
     m_filter = text;
     m_words = lowered(text).simplified().split(u' ', Qt::SkipEmptyParts);
+    m_wholeFilter = m_words.join(u' ');
 
     struct Rank {
         bool enabled;
@@ -302,9 +301,6 @@ void CommandBarModel::setFilterText(const QString &text)
 void CommandBarModel::recordTriggered(QAction *action)
 {
     m_history.record(CommandBarHistory::keyOf(action));
-    for (Entry &entry : m_entries) {
-        entry.history = m_history.weight(entry.historyKey);
-    }
 }
 
 QAction *CommandBarModel::actionAt(int row) const

@@ -37,7 +37,8 @@ public:
     void setActionGroups(const QList<VelCommandBar::ActionGroup> &groups);
     void setFilterText(const QString &text);
 
-    // Remembers that the action ran, for this bar and the next ones.
+    // Remembers that the action ran, for the bars opened next (this one
+    // closes as the action runs).
     void recordTriggered(QAction *action);
 
     QAction *actionAt(int row) const;
@@ -61,7 +62,6 @@ private:
         QString source; // the English text when `text` is its translation
         QString path;
         QString group;
-        QString historyKey;
         int history = 0; // the key's weight, looked up once instead of at every key typed
     };
 
@@ -72,6 +72,7 @@ private:
     QVector<int> m_rows; // indices into m_entries
     QString m_filter;
     QStringList m_words; // of the filter, lower case
+    QString m_wholeFilter; // the words joined by single blanks
     QPixmap m_blankIcon;
     CommandBarHistory m_history;
 };
