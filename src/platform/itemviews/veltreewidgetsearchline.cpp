@@ -102,6 +102,10 @@ bool VelTreeWidgetSearchLinePrivate::filter(QTreeWidgetItem *item, const QString
 void VelTreeWidgetSearchLinePrivate::connectTree()
 {
     QAbstractItemModel *model = tree->model();
+    // A row whose text changed may match what it did not before.
+    QObject::connect(model, &QAbstractItemModel::dataChanged, q, [this] {
+        applied.reset();
+    });
     QObject::connect(model, &QAbstractItemModel::rowsInserted, q, [this] {
         // new rows may sit under rows the filter hid
         applied.reset();
@@ -246,8 +250,11 @@ void VelTreeWidgetSearchLine::updateSearch(const QString &pattern)
         return;
     }
     // Typing on narrows the match: every word typed so far is still there,
-    // the last one perhaps longer. Rows hidden already stay hidden then.
-    const bool narrowing = d->applied && !d->applied->isEmpty() && d->pattern.startsWith(*d->applied);
+    // the last one perhaps longer. Rows hidden already stay hidden then, and
+    // so do their children, which holds only where a parent with a matching
+    // child is kept visible.
+    const bool narrowing = d->keepParentsVisible && d->applied && !d->applied->isEmpty()
+        && d->pattern.startsWith(*d->applied);
     // One layout pass for the whole filter instead of one per row.
     const bool updates = d->tree->updatesEnabled();
     d->tree->setUpdatesEnabled(false);

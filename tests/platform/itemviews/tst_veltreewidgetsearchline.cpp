@@ -20,6 +20,8 @@ private Q_SLOTS:
     void rowsStayWhenEveryWordMatches();
     void onlyRowsThatChangeAreReported();
     void rowsAddedWhileFilteringAreFiltered();
+    void rowsChangedWhileFilteringAreLookedAtAgain();
+    void typingOnWithoutKeptParentsFiltersTheChildren();
     void hiddenColumnsAreNotSearched();
     void widgetFiltersItsTreeThroughItsLine();
 
@@ -144,6 +146,28 @@ void TstVelTreeWidgetSearchLine::rowsAddedWhileFilteringAreFiltered()
     QVERIFY(!matching->isHidden());
     QCOMPARE(visibleRows(), (QStringList{QStringLiteral("edit"), QStringLiteral("Open Recent"), QStringLiteral("file"),
                                          QStringLiteral("Open")}));
+}
+
+void TstVelTreeWidgetSearchLine::rowsChangedWhileFilteringAreLookedAtAgain()
+{
+    VelTreeWidgetSearchLine line(nullptr, tree);
+    QTest::keyClicks(&line, QStringLiteral("cu"));
+    QTreeWidgetItem *copy = tree->topLevelItem(0)->child(0);
+    QVERIFY(copy->isHidden());
+    // a hidden row that now matches, as when a shortcut moves to another action
+    copy->setText(0, QStringLiteral("Cut Below"));
+    QTest::keyClick(&line, Qt::Key_T);
+    QCOMPARE(visibleRows(), (QStringList{QStringLiteral("edit"), QStringLiteral("Cut Below"), QStringLiteral("Cut")}));
+}
+
+void TstVelTreeWidgetSearchLine::typingOnWithoutKeptParentsFiltersTheChildren()
+{
+    VelTreeWidgetSearchLine line(nullptr, tree);
+    line.setKeepParentsVisible(false);
+    QTest::keyClicks(&line, QStringLiteral("c"));
+    QVERIFY(tree->topLevelItem(0)->isHidden()); // "edit" has no c; its children do
+    QTest::keyClick(&line, Qt::Key_O);
+    QCOMPARE(visibleRows(), (QStringList{QStringLiteral("Copy")}));
 }
 
 void TstVelTreeWidgetSearchLine::hiddenColumnsAreNotSearched()
