@@ -253,8 +253,8 @@ void VelTreeWidgetSearchLine::updateSearch(const QString &pattern)
     // the last one perhaps longer. Rows hidden already stay hidden then, and
     // so do their children, which holds only where a parent with a matching
     // child is kept visible.
-    const bool narrowing = d->keepParentsVisible && d->applied && !d->applied->isEmpty()
-        && d->pattern.startsWith(*d->applied);
+    const bool narrowing =
+        d->keepParentsVisible && d->applied && !d->applied->isEmpty() && d->pattern.startsWith(*d->applied);
     // One layout pass for the whole filter instead of one per row.
     const bool updates = d->tree->updatesEnabled();
     d->tree->setUpdatesEnabled(false);
