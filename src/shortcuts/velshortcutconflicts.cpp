@@ -170,19 +170,6 @@ VelStandardShortcut::StandardShortcut VelShortcutConflict::standardShortcut() co
 
 namespace
 {
-bool begins(const QKeySequence &shorter, const QKeySequence &longer)
-{
-    if (shorter.count() >= longer.count()) {
-        return false;
-    }
-    for (int i = 0; i < shorter.count(); ++i) {
-        if (shorter[i] != longer[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Where a shortcut can fire: in one window (any window for an
 // application-wide one), with the focus anywhere, on one widget, or inside
 // one widget.
@@ -360,8 +347,10 @@ QList<VelShortcutConflict> VelShortcutConflicts::find(const QList<VelActionColle
             bool exact = false;
             bool longer = false;
             for (const QKeySequence &sequence : holder.sequences) {
-                exact = exact || sequence == key;
-                longer = longer || begins(key, sequence);
+                // A partial match: the key is where the longer sequence starts.
+                const QKeySequence::SequenceMatch match = key.matches(sequence);
+                exact = exact || match == QKeySequence::ExactMatch;
+                longer = longer || match == QKeySequence::PartialMatch;
             }
             if (!exact && !longer) {
                 continue;

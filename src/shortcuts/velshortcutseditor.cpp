@@ -207,7 +207,9 @@ VelShortcutsEditor::~VelShortcutsEditor()
 
 void VelShortcutsEditorPrivate::markClashes()
 {
-    clashes = HalvoPrivate::describeClashes(actionCollections);
+    // Unticked, every mark goes.
+    clashes =
+        clashesOnly->isChecked() ? HalvoPrivate::describeClashes(actionCollections) : QHash<const QAction *, QString>();
     const QList<VelShortcutsEditorItem *> items = actionItems();
     for (VelShortcutsEditorItem *item : items) {
         item->setClash(clashes.value(item->action()));
@@ -217,16 +219,7 @@ void VelShortcutsEditorPrivate::markClashes()
 
 void VelShortcutsEditorPrivate::showClashesOnly(bool on)
 {
-    if (on) {
-        markClashes();
-    } else {
-        clashes.clear();
-        const QList<VelShortcutsEditorItem *> items = actionItems();
-        for (VelShortcutsEditorItem *item : items) {
-            item->setClash(QString());
-            item->updateView();
-        }
-    }
+    markClashes();
     searchFilter->shortcutsSearchLine()->setOnly(on ? &clashes : nullptr);
 }
 
