@@ -129,7 +129,12 @@ void VelShortcutsEditorPrivate::initGUI(VelShortcutsEditor::ActionTypes types,
     // A fixed clash loses its mark at once; its row stays until the filter
     // is applied again, so the panel the user edits in does not vanish.
     QObject::connect(q, &VelShortcutsEditor::keyChange, q, [this] {
-        if (clashesOnly->isChecked()) {
+        if (!clashesOnly->isChecked()) {
+            return;
+        }
+        if (bulkChanges > 0) {
+            clashMarksPending = true;
+        } else {
             markClashes();
         }
     });
@@ -315,11 +320,18 @@ void VelShortcutsEditor::addCollection(VelActionCollection *collection, const QS
 VelShortcutsEditorPrivate::BulkChange::BulkChange(VelShortcutsEditorPrivate *editor)
     : m_editor(editor)
 {
+    ++editor->bulkChanges;
     editor->list->header()->setSectionResizeMode(QHeaderView::Interactive);
 }
 
 VelShortcutsEditorPrivate::BulkChange::~BulkChange()
 {
+    if (--m_editor->bulkChanges == 0 && m_editor->clashMarksPending) {
+        m_editor->clashMarksPending = false;
+        if (m_editor->clashesOnly->isChecked()) {
+            m_editor->markClashes();
+        }
+    }
     m_editor->list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 

@@ -30,7 +30,9 @@ class VelShortcutsEditorPrivate
 public:
     // While one lives, the columns are not fitted to their contents at each
     // change: with every section sized to its contents, each changed row made
-    // the header measure the column anew. They are fitted once at the end.
+    // the header measure the column anew. They are fitted once at the end,
+    // and the clash marks, which each change would otherwise search for
+    // among all the actions again, are renewed once then too.
     class BulkChange
     {
     public:
@@ -64,6 +66,8 @@ public:
     QHash<const QAction *, QString> clashes;
     VelShortcutsEditor::ActionTypes actionTypes;
     HalvoPrivate::VelShortcutsEditorDelegate *delegate = nullptr;
+    int bulkChanges = 0;
+    bool clashMarksPending = false; // a change in a bulk change left the marks stale
     bool hasAnyLocalShortcut = false;
     // There is no global shortcut service, so this stays false.
     bool hasAnyGlobalShortcut = false;

@@ -702,6 +702,10 @@ void tst_VelShortcutsEditor::showConflictsListsClashingRowsMarkedAndEditableInPl
     QVERIFY(clash(chord).isEmpty());
     conflictsOnly->click();
     QCOMPARE(visible(), (QStringList{QStringLiteral("Chord"), QStringLiteral("Paste")}));
+    // every default back in one go: the marks follow once it is done
+    m_editor->allDefault();
+    QVERIFY(clash(m_quit).contains(QStringLiteral("Find")));
+    QVERIFY(clash(find).contains(QStringLiteral("Quit")));
     // the editor goes before the collection whose actions it lists
     m_editor.reset();
 }
